@@ -1,0 +1,3 @@
+#include "STARNOW/starnow.h"
+
+int main() { return RunProgram(); }

@@ -1,0 +1,187 @@
+// Console and keyboard primitives: an in-memory text screen of 80 columns by
+// 25 (43, 50) rows of code page 437 cells, the cursor, the colours, text and
+// number output, keys and line input. A backend presents the screen and
+// supplies keys: the terminal (ncursesw) or a script (tests).
+//
+// Texts handed to the console are byte strings in code page 437: "\xF8" is
+// the degree sign. Rows and columns are 1-based.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int kScreenColumns = 80;
+constexpr int kMaxScreenRows = 50;
+constexpr int kScrollRows = 24;  // the scrolling area is rows 1 to 24
+
+// One screen cell: a code page 437 character and an attribute byte
+// (foreground bits 0-3, background bits 4-6, blink bit 7).
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+struct ScreenModel {
+  int rows = 25;
+  std::array<Cell, kMaxScreenRows * kScreenColumns> cells{};
+  int cursorRow = 1;     // 1..rows
+  int cursorColumn = 1;  // 1..80
+  bool cursorVisible = true;
+  int foreground = 7;  // 0..15, +16 for blinking
+  int background = 0;  // 0..7
+  Cell& At(int row, int column) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+  const Cell& At(int row, int column) const {
+    return cells[(row - 1) * kScreenColumns + (column - 1)];
+  }
+};
+
+// Thrown by a key read when no key can ever come again: the script of the
+// scripted backend ran out, the terminal went away, or the user asked the
+// program to end by a signal (Ctrl+C, SIGTERM, SIGHUP). main() catches it,
+// restores the terminal and returns; tests catch it to end a run.
+struct InputEnded : std::runtime_error {
+  explicit InputEnded(int signalNumber = 0)
+      : std::runtime_error("input ended"), signal(signalNumber) {}
+  int signal;  // the signal that ended the run, 0 if none
+};
+
+// A backend presents the model and supplies keys.
+class ConsoleBackend {
+ public:
+  virtual ~ConsoleBackend() = default;
+  // Presents the screen, then returns the next key in the ReadKey encoding,
+  // or "" when none arrives within a short wait (a few milliseconds up to
+  // a fraction of a second: callers poll). Throws InputEnded.
+  virtual std::string NextKey(const ScreenModel& screen) = 0;
+  // Presents the screen, then lets `seconds` pass (screen transitions).
+  virtual void Pause(const ScreenModel& screen, double seconds) = 0;
+  // Monotonic clock, seconds.
+  virtual double Now() = 0;
+  // The largest of 25, 43 and 50 rows that the display can show now.
+  virtual int DisplayRows() = 0;
+};
+
+// The backend in use; a default scripted backend with no keys until set.
+void SetConsoleBackend(ConsoleBackend* backend);
+ConsoleBackend& CurrentBackend();
+
+// Resets the model to its start state: 25 rows of blanks in grey on black,
+// cursor at (1, 1), visible, colours 7 on 0.
+void ResetConsole();
+const ScreenModel& Screen();
+
+// --- the primitives ---------------------------------------------------------
+
+void ClearScreen();
+void SetColor(int foreground, int background);
+constexpr int kKeep = 0;  // MoveCursor: keep the current row or column
+void MoveCursor(int row, int column = kKeep);
+void SetCursorVisible(bool on);
+void WriteText(std::string_view text);
+void WriteTextLine(std::string_view text);
+void EndLine();
+void TabTo(int column);
+void WriteNumber(float value, bool lineEnd = false);
+void WriteNumber(double value, bool lineEnd = false);
+std::string NumberText(float value);
+std::string NumberText(double value);
+// Template of "#", at most one "." and trailing blanks. A single value is
+// written from its exact stored value, so passing it widened is the same.
+void WriteFormatted(std::string_view numericTemplate, double value, bool lineEnd = false);
+std::string FormattedText(std::string_view numericTemplate, double value);
+std::string ReadKey();
+void WaitKey();
+std::string ReadLine(std::string_view prompt);
+int ScreenCharAt(int row, int column);
+double TextToNumber(std::string_view text);
+void SetScreenRows(int rows);
+
+// --- cell access for the screen library and transitions ---------------------
+
+int ScreenRows();
+int CurrentAttribute();  // attribute byte of the current colours
+Cell CellAt(int row, int column);
+// Writes one cell directly; the cursor does not move. Off-screen cells are ignored.
+void PutCell(int row, int column, Cell cell);
+// Presents the screen and lets the given time pass (screen transitions).
+void Pause(double seconds);
+double ClockNow();
+int DisplayRows();
+
+// --- keys -------------------------------------------------------------------
+
+constexpr int kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77;
+constexpr int kScanHome = 71, kScanEnd = 79, kScanPageUp = 73, kScanPageDown = 81;
+constexpr int kScanInsert = 82, kScanDelete = 83, kScanF1 = 59;  // F1..F10: 59..68
+constexpr int kScanShiftTab = 15;
+constexpr int kScanAltC = 46, kScanAltX = 45;
+// The two-character text of an extended key: code 0 and the scan code.
+std::string ExtendedKey(int scanCode);
+// PC scan code of Alt+letter (either case), or 0 for a non-letter.
+int AltScanCode(char letter);
+
+// --- code page 437 ----------------------------------------------------------
+
+// The Unicode character shown for each code page 437 code.
+char32_t Cp437ToUnicode(std::uint8_t code);
+// The code page 437 code of a Unicode character, or -1 when it has none.
+int UnicodeToCp437(char32_t ch);
+// A plain-ASCII stand-in for each code, for terminals without UTF-8.
+char Cp437ToAscii(std::uint8_t code);
+std::string Cp437ToUtf8(std::string_view cp437);
+// Decodes UTF-8 to code page 437; characters outside it become '?'.
+std::string Utf8ToCp437(std::string_view utf8);
+
+// The screen as UTF-8 text: one line per row, each of 80 characters,
+// joined with '\n' (rows 1 to `rows`, all rows when 0).
+std::string ScreenText(const ScreenModel& screen, int rows = 0);
+
+// --- scripted backend (tests, benchmarks) -----------------------------------
+
+class ScriptedBackend : public ConsoleBackend {
+ public:
+  explicit ScriptedBackend(std::vector<std::string> keys = {}, int displayRows = 50);
+  std::string NextKey(const ScreenModel& screen) override;
+  void Pause(const ScreenModel& screen, double seconds) override;
+  double Now() override { return clock_; }
+  int DisplayRows() override { return displayRows_; }
+
+  // Adds keys to the end of the script.
+  void Push(std::string key);
+  void PushText(std::string_view text);  // one key per character
+  // The screen as each key was asked for (one entry per key handed out, and
+  // one for the read that found the script empty).
+  const std::vector<ScreenModel>& snapshots() const { return snapshots_; }
+  void KeepSnapshots(bool keep) { keepSnapshots_ = keep; }
+  std::size_t KeysLeft() const { return keys_.size() - next_; }
+  double pausedTime() const { return clock_; }
+  int pauses() const { return pauses_; }
+  void SetPauseObserver(void (*observer)(const ScreenModel&, void*), void* context) {
+    pauseObserver_ = observer;
+    pauseContext_ = context;
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  std::size_t next_ = 0;
+  std::vector<ScreenModel> snapshots_;
+  bool keepSnapshots_ = true;
+  double clock_ = 0;
+  int pauses_ = 0;
+  int displayRows_;
+  void (*pauseObserver_)(const ScreenModel&, void*) = nullptr;
+  void* pauseContext_ = nullptr;
+};
+
+// --- terminal backend -------------------------------------------------------
+
+// Opens the terminal (ncursesw). Returns nullptr, with one line written to
+// stderr, when stdin/stdout is not a terminal or TERM is unusable.
+ConsoleBackend* OpenTerminalBackend();
+// Restores the terminal (cursor shown, colours reset, screen mode left).
+void CloseTerminalBackend();

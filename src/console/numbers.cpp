@@ -1,0 +1,193 @@
+// The two text forms of numbers (plain and template) and the reading of a
+// number from text. Everything here is independent of the C locale.
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "console/console.h"
+
+namespace {
+
+// The decimal digits of |value| (finite, non-zero) rounded half up to
+// `significant` digits, trailing zeros removed, and the decimal exponent of
+// the first digit.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+// The exact decimal expansion of a binary value has at most a few hundred
+// digits; 160 places settle every half-up decision of 7 or 15 digits.
+constexpr int kExpansionPlaces = 160;
+
+Digits RoundedDigits(double magnitude, int significant) {
+  char buffer[kExpansionPlaces + 32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kExpansionPlaces);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t e = text.find('e');
+  std::string all = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+
+  std::string digits = all.substr(0, static_cast<std::size_t>(significant));
+  if (all[static_cast<std::size_t>(significant)] >= '5') {
+    int i = significant - 1;
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[static_cast<std::size_t>(i)];
+    }
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, exponent};
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return " NaN";
+  return value < 0 ? "-Inf" : " Inf";
+}
+
+// significant: 7 for single, 15 for double; exponentLetter "E" or "D".
+std::string PlainText(double value, int significant, char exponentLetter) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0) return " 0";
+  std::string text = value < 0 ? "-" : " ";
+  const auto [digits, exponent] = RoundedDigits(std::fabs(value), significant);
+  const int k = static_cast<int>(digits.size());
+  const int p = exponent + 1;  // digits before the decimal point
+  if (p <= significant && std::max(k - p, 0) <= significant) {
+    if (p <= 0) {
+      text += "." + std::string(static_cast<std::size_t>(-p), '0') + digits;
+    } else if (p >= k) {
+      text += digits + std::string(static_cast<std::size_t>(p - k), '0');
+    } else {
+      text += digits.substr(0, static_cast<std::size_t>(p)) + "." + digits.substr(static_cast<std::size_t>(p));
+    }
+    return text;
+  }
+  text += digits.substr(0, 1);
+  if (k > 1) text += "." + digits.substr(1);
+  text += exponentLetter;
+  text += exponent < 0 ? '-' : '+';
+  std::string power = std::to_string(std::abs(exponent));
+  if (power.size() < 2) power.insert(0, "0");
+  return text + power;
+}
+
+// |value| rounded half up to `places` decimals, from its exact value:
+// the integer digits ("" for zero) and exactly `places` decimal digits.
+std::pair<std::string, std::string> FixedDigits(double magnitude, int places) {
+  char buffer[400 + kExpansionPlaces];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::fixed, kExpansionPlaces);
+  std::string text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::size_t point = text.find('.');
+  std::string whole = text.substr(0, point);
+  std::string fraction = text.substr(point + 1);
+  const bool up = fraction[static_cast<std::size_t>(places)] >= '5';
+  fraction.resize(static_cast<std::size_t>(places));
+  std::string number = whole + fraction;
+  if (up) {
+    int i = static_cast<int>(number.size()) - 1;
+    while (i >= 0 && number[static_cast<std::size_t>(i)] == '9') number[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      number.insert(number.begin(), '1');
+    } else {
+      ++number[static_cast<std::size_t>(i)];
+    }
+  }
+  whole = number.substr(0, number.size() - static_cast<std::size_t>(places));
+  fraction = number.substr(whole.size());
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  return {whole, fraction};
+}
+
+}  // namespace
+
+std::string NumberText(float value) { return PlainText(value, 7, 'E'); }
+std::string NumberText(double value) { return PlainText(value, 15, 'D'); }
+
+std::string FormattedText(std::string_view numericTemplate, double value) {
+  const std::size_t start = numericTemplate.find_first_of("#.");
+  if (start == std::string_view::npos) return std::string(numericTemplate);
+  std::size_t end = start;
+  int before = 0, after = 0;
+  bool point = false;
+  for (; end < numericTemplate.size(); ++end) {
+    const char c = numericTemplate[end];
+    if (c == '#') {
+      ++(point ? after : before);
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  const std::size_t width = end - start;
+
+  std::string text;
+  if (!std::isfinite(value)) {
+    text = NonFiniteText(value).substr(value < 0 ? 0 : 1);
+  } else {
+    auto [whole, fraction] = FixedDigits(std::fabs(value), after);
+    if (whole.empty() && before >= 1) whole = "0";
+    text = (value < 0 ? "-" : "") + whole + (point ? "." + fraction : "");
+  }
+  if (text.size() > width) {
+    text.insert(0, "%");
+  } else {
+    text.insert(0, width - text.size(), ' ');
+  }
+  return std::string(numericTemplate.substr(0, start)) + text + std::string(numericTemplate.substr(end));
+}
+
+double TextToNumber(std::string_view text) {
+  // Keep the characters of the leading number, blanks skipped anywhere.
+  std::string number;
+  enum { sign, mantissa, exponentSign, exponentDigits } state = sign;
+  bool seenDigit = false, seenPoint = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    const bool digit = c >= '0' && c <= '9';
+    if (state == sign && (c == '+' || c == '-')) {
+      if (c == '-') number += '-';
+      state = mantissa;
+    } else if ((state == sign || state == mantissa) && (digit || (c == '.' && !seenPoint))) {
+      seenDigit = seenDigit || digit;
+      seenPoint = seenPoint || c == '.';
+      number += c;
+      state = mantissa;
+    } else if (state == mantissa && seenDigit && (c == 'E' || c == 'e' || c == 'D' || c == 'd')) {
+      number += 'e';
+      state = exponentSign;
+    } else if (state == exponentSign && (c == '+' || c == '-' || digit)) {
+      number += c;
+      state = exponentDigits;
+    } else if (state == exponentDigits && digit) {
+      number += c;
+    } else {
+      break;
+    }
+  }
+  if (!seenDigit) return 0;
+  // An exponent with no digits is no exponent.
+  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-')) {
+    number.pop_back();
+  }
+  const char* first = number.data();
+  const bool negative = *first == '-';
+  if (negative) ++first;
+  double value = 0;
+  const auto result = std::from_chars(first, number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large gives infinity; too small gives zero.
+    const std::size_t e = number.find('e');
+    const bool tiny = e != std::string::npos && number[e + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
