@@ -1,0 +1,3 @@
+#include "STARNOW/starnow.h"
+
+SharedBlock shared;

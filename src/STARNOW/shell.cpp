@@ -1,0 +1,158 @@
+// Program shell: start-up, the main menu loop, the horoscope path and the end.
+#include <cstdio>
+#include <vector>
+
+#include "SCRNDISP/scrndisp.h"
+#include "STARNOW/starnow.h"
+#include "STARPS/starps.h"
+#include "BMOD/bmod.h"
+#include "GMOD/gmod.h"
+#include "LMOD/lmod.h"
+#include "NMOD/nmod.h"
+#include "console/console.h"
+
+#ifndef SC_DATA_DIR
+#define SC_DATA_DIR "/usr/local/share/starcompass"
+#endif
+
+namespace {
+
+constexpr const char* kLibraryName = "starcmp1.slb";
+constexpr const char* kClosingLine = " Thank you for using Orrery House software.";
+
+// The screen library, loaded once at start-up and kept for the whole run,
+// and the words handed to every screen display.
+struct ShellState {
+  std::vector<std::uint16_t> library;
+  int displayStatus = 0;
+  int displayOptions = 0;  // never set here: each display leaves its own value
+  int attributeMode = 0;   // cells shown as stored
+  bool ended = false;      // EndProgram has run
+} shell;
+
+void ShowScreen(const char* name) {
+  std::string screenName = name;
+  DisplayScreen(screenName, shell.library, shell.attributeMode, shell.displayOptions,
+                shell.displayStatus);
+}
+
+// clang-format off
+constexpr const char* kMenuRows[] = {
+    "",
+    nullptr,  // row 2: the title at column 20
+    "",
+    "                          Orrery House Software, Inc.",
+    "                    Copyright (c) 1987 -- All rights reserved",
+    "             2140 Meridian Lane, Greenfield, Vermont 05301  U.S.A.",
+    "",
+    "     StarCompass I will accurately calculate the celestial conditions",
+    "     for a given birthdate and then display a horoscope with the configuration",
+    "     of the skies according to astrological principles. The output also",
+    "     includes the astronomical data generated and an astrological reading",
+    "     for the subject. ",
+    "",
+    "           Press:   ",
+    "                     H for Natal Horoscope ",
+    "",
+    "                     B for Astrology Background",
+    "                     G for Astrology Glossary",
+    "                     L for Latitude & Longitude Table ",
+    "                     N for Note about Latitude & Longitude",
+    "",
+    "                     X to Exit the Program ",
+};
+// clang-format on
+
+void DrawMenu() {
+  SetColor(14, 1);
+  ClearScreen();
+  for (const char* row : kMenuRows) {
+    if (row == nullptr) {
+      TabTo(20);
+      WriteTextLine("  **   StarCompass I  ***");
+    } else {
+      WriteTextLine(row);
+    }
+  }
+  SetCursorVisible(false);
+}
+
+char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+void Startup() {
+  ClearScreen();
+  const std::string libraryFile = LocateLibrary(kLibraryName, SC_DATA_DIR);
+  const int words = LibraryWordCount(libraryFile);
+  shell.library.assign(static_cast<std::size_t>(words) + 1, 0);
+  LoadLibrary(libraryFile, shell.library, shell.displayStatus);
+  ShowScreen("orrybdg2");
+  WaitKey();
+  ClearScreen();
+  MoveCursor(1, 1);
+  SetCursorVisible(false);
+  ShowScreen("title2");
+  WaitKey();
+  shared.chart.degreesPerRadian = 57.29578f;
+  MainMenu();
+}
+
+void MainMenu() {
+  for (;;) {
+    ClearScreen();
+    if (shared.quitFlag == 1) {
+      EndProgram();
+      return;
+    }
+    DrawMenu();
+    for (bool chosen = false; !chosen;) {
+      const std::string key = ReadKey();
+      if (key.size() != 1) continue;  // nothing yet, or an extended key
+      chosen = true;
+      switch (UpperCase(key[0])) {
+        case 'H': HoroscopePath(); break;
+        case 'B': BackgroundPages(); break;
+        case 'G': GlossaryPages(); break;
+        case 'L': CityTablePages(); break;
+        case 'N': NotePages(); break;
+        case 'X': EndProgram(); return;
+        default: chosen = false; break;
+      }
+    }
+  }
+}
+
+void HoroscopePath() {
+  LoadElementTables(shared.elements);
+  ShowScreen("input2");
+  if (EntryForm() == FormOutcome::abandoned) return;
+  computeChart(shared.birth, shared.elements, shared.chart);
+  ReportDriver();
+}
+
+void EndProgram() {
+  SetColor(7, 0);
+  ClearScreen();
+  MoveCursor(12, 15);
+  WriteTextLine(kClosingLine);
+  shell.ended = true;
+}
+
+int RunProgram() {
+  ConsoleBackend* terminal = OpenTerminalBackend();
+  if (terminal == nullptr) return 1;
+  SetConsoleBackend(terminal);
+  int status = 0;
+  try {
+    shell.ended = false;
+    Startup();
+  } catch (const InputEnded& ended) {
+    status = ended.signal != 0 ? 128 + ended.signal : 1;
+  }
+  CloseTerminalBackend();
+  SetConsoleBackend(nullptr);
+  // The closing line stays in sight at the shell prompt too.
+  if (shell.ended) std::printf("%s\n", kClosingLine);
+  return status;
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "STARNOW/starnow.h"
+#include "STARPS/starps.h"
+#include "console/console.h"
+#include "support/golden.h"
+
+namespace {
+
+// Runs the whole program in-process on the scripted backend, from the
+// directory that holds the built screen library.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetConsole();
+    shared = SharedBlock{};
+    EmptyWheelCells();
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(SC_LIBRARY_FILE).parent_path());
+  }
+  void TearDown() override {
+    SetConsoleBackend(nullptr);
+    std::filesystem::current_path(previous);
+  }
+  // Returns true when the program ended by itself (not by the script).
+  bool Run(std::vector<std::string> keys) {
+    script = ScriptedBackend(std::move(keys));
+    SetConsoleBackend(&script);
+    try {
+      Startup();
+      return true;
+    } catch (const InputEnded&) {
+      return false;
+    }
+  }
+  std::string Row(const ScreenModel& screen, int row) {
+    return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
+  }
+  ScriptedBackend script;
+  std::filesystem::path previous;
+};
+
+TEST_F(ProgramTest, MenuAndExit) {
+  ASSERT_TRUE(Run({" ", " ", "x"}));
+  ASSERT_EQ(script.snapshots().size(), 3u);
+  const ScreenModel& menu = script.snapshots()[2];
+  EXPECT_GOLDEN("menu", menu);
+  EXPECT_EQ(menu.At(2, 20).attr, 0x1E);
+  EXPECT_FALSE(menu.cursorVisible);
+  // The end: grey on black, the closing line at row 12, column 15.
+  EXPECT_EQ(Row(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +
+                                   std::string(80 - 14 - 43, ' '));
+  EXPECT_EQ(CellAt(1, 1).attr, 0x07);
+}
+
+TEST_F(ProgramTest, OtherKeysLeaveTheMenuAlone) {
+  ASSERT_TRUE(Run({" ", " ", "z", ExtendedKey(kScanUp), ExtendedKey(kScanF1), "\r", "X"}));
+  // Every wait in the menu shows the same, untouched menu.
+  const auto& shots = script.snapshots();
+  ASSERT_EQ(shots.size(), 7u);
+  for (std::size_t i = 3; i < shots.size(); ++i) EXPECT_EQ(ScreenText(shots[i]), ScreenText(shots[2]));
+}
+
+TEST_F(ProgramTest, AltXInTheFormEndsTheProgramWithoutAReport) {
+  ASSERT_TRUE(Run({" ", " ", "h", "5", ExtendedKey(kScanAltX)}));
+  EXPECT_EQ(shared.quitFlag, 1);
+  EXPECT_EQ(shared.chart.julianDay, 0);
+  EXPECT_EQ(ScreenCharAt(12, 16), 'T');
+}
+
+TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
+  EXPECT_FALSE(Run({" ", " ", "H"}));
+  const ScreenModel& form = script.snapshots().back();
+  const std::string text = ScreenText(form);
+  for (const char* zone : {"GMT", "EST", "EDT", "CST", "CDT", "MST", "MDT", "PST", "PDT"}) {
+    EXPECT_NE(text.find(zone), std::string::npos) << zone;
+  }
+  EXPECT_EQ(form.At(17, 39).ch, '1');
+  EXPECT_EQ(form.At(17, 40).ch, '9');
+  EXPECT_EQ(form.cursorRow, 13);
+  EXPECT_EQ(form.cursorColumn, 39);
+  EXPECT_TRUE(form.cursorVisible);
+}
+
+}  // namespace
