@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ struct ReportTables {
 };
 extern ReportTables report;
 
+// Three-letter sign names of the degrees columns, by SignIndex 1..12
+// (index 0 empty). Shared by the data tables and the table of houses.
+inline constexpr std::array<std::string_view, 13> signAbbreviations = {
+    "", "Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Psc"};
+
 enum class PageOutcome { next, repeat, quit };
 
 // Presents the whole horoscope of shared.birth and shared.chart; returns when
@@ -40,13 +46,35 @@ void PrepareReportTables();
 PageOutcome PagePrompt(std::string_view prompt = {}, bool allowRepeat = false);
 void EmptyWheelCells();
 
+// Fills wheelCells (emptied first) and bodySignIndex from the geocentric
+// longitudes: sign s takes 30(s-1) <= longitude <= 30s, both ends included,
+// so a body on a boundary is placed in both signs and keeps the higher one.
+void FillWheelCells();
+
 // Page operations of the driver's fixed sequence.
-PageOutcome HeaderPage();
+PageOutcome HeaderPage();          // on a cleared screen
 PageOutcome DrawWheelUpperHalf();
 PageOutcome DrawWheelLowerHalf();  // repeat: R on its prompt
 PageOutcome GeocentricTablePage();
 PageOutcome HeliocentricTablePage();
 PageOutcome MoonPhasePage();
+// Degrees of x (0..360) within the first sign whose range holds it, at
+// column 65 with the sign's abbreviation, then a line end. Outside 0..360
+// nothing is written, the line stays open and the result is false.
+bool DegreesInSignColumn(float x);
+
+// Page pieces shared by the report's pages.
+// Entry `index` of a text table, the index rounded to the nearest whole
+// number (ties to even); the empty text when it falls outside 1..size-1.
+const std::string& TableEntry(std::span<const std::string> table, double index);
+// Whole part of the day of the month as typed (never the UT day).
+float BirthDayOfMonth();
+// Plain day, " ", month name, " ", plain year.
+void WriteBirthDate();
+// hourText, ":", minuteText, " ", zone name.
+void WriteBirthTime();
+// The birth line: prefix, the date, " @ ", the time, then a line end.
+void WriteBirthLine(std::string_view prefix);
 
 // ---------------------------------------------------------------------------
 // Readings, ascendant, oppositions and conjunctions, aspects, houses
@@ -58,3 +86,43 @@ PageOutcome OppositionsConjunctionsPage();
 PageOutcome AspectTablePage();
 void HouseTablePage();   // any key continues; no key after the latitude notice
 void ClosingQuestion();  // "Y"/"y": wheel emptied, quitFlag 0; else quitFlag 1
+// The prompt of the reading pages 2 and 3 and of the oppositions and
+// conjunctions page, written by the page itself before PagePrompt.
+inline constexpr std::string_view kContinuePrompt =
+    "                   ***    Press any key to continue  ( Q to Quit )   *** ";
+
+// Sign 1..12 of a longitude in degrees: the first k with 30(k-1) <= x <= 30k,
+// so the lower sign wins on a boundary (30.0 is Aries, 360.0 Pisces);
+// 0 when x lies outside 0..360.
+int signOfLongitude(double longitude);
+
+// House cusps in degrees, single precision, 0..360 (360.0 itself can occur).
+// Index 0 is never used; cusp 13 repeats cusp 1 to close the twelfth house.
+struct HouseCusps {
+  std::array<float, 14> placidusCusp{};
+  std::array<float, 14> equalCusp{};
+  std::array<float, 13> placidusDegreeInSign{};  // cusp minus the start of its sign, 0..30
+  std::array<float, 13> equalDegreeInSign{};
+};
+constexpr float kHouseLatitudeLimit = 66;  // degrees north or south; 66 itself is accepted
+// Placidus and equal cusps from chart.ascendant, chart.localSiderealTime and
+// the birth latitude (degrees, north positive). Returns false, leaving the
+// cusps untouched, when there are no houses: |latitude| > 66.
+bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps);
+
+// Aspect order: positions 1..10 = Sun, Moon, Mercury, Venus, Mars, Jupiter,
+// Saturn, Uranus, Neptune, Pluto. The longitudes of chart.geoLongitude in
+// that order, rounded to single precision.
+BodyArrayF AspectLongitudes(const ChartRecord& chart);
+// Separation of two longitudes (degrees, 0..360) measured the short way
+// round, 0..180: 358 and 2 are 4 degrees apart.
+double Separation(double a, double b);
+float Separation(float a, float b);
+// The page tests, on double-precision geocentric longitudes: an opposition
+// lies strictly between 175 and 185 degrees, a conjunction at 5 or less.
+bool InOpposition(double a, double b);
+bool InConjunction(double a, double b);
+// "Co", "Ss", "Sx", "Sq", "Tr", "Qu", "Op" for a separation inside the closed
+// band of 5 degrees about 0, 45, 60, 90, 120, 150, 180; "-" for none.
+// Taken between single-precision longitudes.
+std::string_view aspectCode(float a, float b);

@@ -125,6 +125,36 @@ std::string ExtendedKey(int scanCode);
 // PC scan code of Alt+letter (either case), or 0 for a non-letter.
 int AltScanCode(char letter);
 
+// --- key decoding -----------------------------------------------------------
+
+// The time a lone Esc (or a byte that may be an 8-bit meta Alt+letter) waits
+// for what follows, in seconds: ESCDELAY (milliseconds) if set, else 0.025.
+double EscapeDelay();
+
+// Turns the bytes a terminal sends into key texts of the ReadKey encoding.
+// Each batch of bytes is fed with the time it arrived (seconds, any
+// monotonic clock), so the Esc-versus-Alt timing depends only on the times
+// given: a synthetic clock makes it exact in tests. Unknown escape sequences
+// are swallowed whole; UTF-8 characters and other control bytes are ignored.
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(double escapeDelay = EscapeDelay()) : delay_(escapeDelay) {}
+  void Feed(std::string_view bytes, double now);
+  // The next key at time `now`, or "" when none is ready.
+  std::string Next(double now);
+  // When the bytes held back resolve by themselves (seconds, same clock),
+  // or a negative value when nothing is held.
+  double Deadline() const { return held_.empty() ? -1 : lastArrival_ + delay_; }
+
+ private:
+  void Decode(double now);
+  double delay_;
+  std::string held_;  // bytes not decoded yet: the start of a key
+  double lastArrival_ = 0;
+  std::vector<std::string> ready_;  // decoded keys, oldest first
+  std::size_t nextReady_ = 0;
+};
+
 // --- code page 437 ----------------------------------------------------------
 
 // The Unicode character shown for each code page 437 code.

@@ -1,0 +1,33 @@
+// The report driver: preparation, then the fixed sequence of pages.
+#include "STARPS/starps.h"
+#include "console/console.h"
+
+namespace {
+
+// The two wheel pages; R on the second draws the first again.
+PageOutcome ChartWheel() {
+  for (;;) {
+    if (DrawWheelUpperHalf() == PageOutcome::quit) return PageOutcome::quit;
+    const PageOutcome outcome = DrawWheelLowerHalf();
+    if (outcome != PageOutcome::repeat) return outcome;
+  }
+}
+
+// Every page up to the table of aspects offers Q, which ends the report.
+constexpr PageOutcome (*kPagesWithQuit[])() = {
+    HeaderPage,   ChartWheel,    GeocentricTablePage, HeliocentricTablePage,
+    MoonPhasePage, ReadingPages, AscendantPage,       OppositionsConjunctionsPage,
+    AspectTablePage,
+};
+
+}  // namespace
+
+void ReportDriver() {
+  PrepareReportTables();
+  ClearScreen();
+  for (const auto page : kPagesWithQuit) {
+    if (page() == PageOutcome::quit) return;
+  }
+  HouseTablePage();
+  ClosingQuestion();
+}

@@ -1,0 +1,450 @@
+// The terminal backend: ncurses draws the cell screen; keys are read from
+// standard input here and decoded by KeyDecoder. Signals only set flags; the
+// key and pause waits act on them.
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "console/console.h"
+
+namespace {
+
+constexpr double kIdleReturn = 0.25;  // NextKey returns "" after this long without a key
+constexpr int kColumnsNeeded = kScreenColumns;
+
+// --- signals ----------------------------------------------------------------
+
+volatile std::sig_atomic_t endingSignal = 0;  // SIGINT, SIGTERM or SIGHUP received
+volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t suspendAsked = 0;
+int wakeRead = -1, wakeWrite = -1;  // self-pipe: a signal wakes the poll()
+
+void OnSignal(int signalNumber) {
+  const int savedErrno = errno;
+  if (signalNumber == SIGWINCH) {
+    resized = 1;
+  } else if (signalNumber == SIGTSTP) {
+    suspendAsked = 1;
+  } else {
+    endingSignal = signalNumber;
+  }
+  const char byte = 0;
+  if (wakeWrite >= 0 && write(wakeWrite, &byte, 1) < 0) {
+    // the pipe is full: a wake-up is pending anyway
+  }
+  errno = savedErrno;
+}
+
+// Restores the terminal on a crash, with async-signal-safe calls only: the
+// terminal modes the shell had, then the bytes that leave the full-screen
+// mode, show the cursor and reset the colours.
+struct termios shellModes;
+char restoreBytes[256];
+std::size_t restoreLength = 0;
+
+void OnFatalSignal(int signalNumber) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+  if (write(STDOUT_FILENO, restoreBytes, restoreLength) < 0) {
+    // nothing more can be done
+  }
+  raise(signalNumber);  // the default action, once this handler returns
+}
+
+// Appends a terminfo string without its padding marks ("$<5>").
+void AppendRestoreBytes(const char* capability) {
+  const char* text = tigetstr(capability);
+  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
+  for (; *text != '\0' && restoreLength < sizeof restoreBytes; ++text) {
+    if (text[0] == '$' && text[1] == '<') {
+      const char* close = std::strchr(text, '>');
+      if (close != nullptr) {
+        text = close;
+        continue;
+      }
+    }
+    restoreBytes[restoreLength++] = *text;
+  }
+}
+
+struct SignalSetting {
+  int number;
+  void (*handler)(int);
+  struct sigaction previous;
+};
+
+SignalSetting signalSettings[] = {
+    {SIGWINCH, OnSignal, {}}, {SIGINT, OnSignal, {}},        {SIGTERM, OnSignal, {}},
+    {SIGHUP, OnSignal, {}},   {SIGTSTP, OnSignal, {}},       {SIGQUIT, OnFatalSignal, {}},
+    {SIGSEGV, OnFatalSignal, {}}, {SIGBUS, OnFatalSignal, {}}, {SIGFPE, OnFatalSignal, {}},
+    {SIGILL, OnFatalSignal, {}},  {SIGABRT, OnFatalSignal, {}},
+};
+
+// Signals the parent had ignored (nohup, background jobs) stay ignored.
+void InstallSignalHandlers() {
+  for (SignalSetting& setting : signalSettings) {
+    if (setting.previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = setting.handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = setting.handler == OnFatalSignal ? SA_RESETHAND : 0;
+    sigaction(setting.number, &action, nullptr);
+  }
+}
+
+void SaveSignalHandlers() {
+  for (SignalSetting& setting : signalSettings) sigaction(setting.number, nullptr, &setting.previous);
+}
+
+void RestoreSignalHandlers() {
+  for (SignalSetting& setting : signalSettings) sigaction(setting.number, &setting.previous, nullptr);
+}
+
+// --- colours ----------------------------------------------------------------
+
+// Colour numbers of the cell screen (CGA order) to terminal (ANSI) colours.
+constexpr short kAnsiColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+short AnsiColour(int colour) {
+  return static_cast<short>(kAnsiColour[colour & 7] + (colour >= 8 ? 8 : 0));
+}
+
+enum class ColourMode { sixteen, eight, none };
+
+// Colour pairs are numbered by foreground + colours * background, with bit
+// pattern 7 flipped so that grey on black is pair 0, the terminal's default
+// pair (set to grey on black at start).
+short PairNumber(int foreground, int background, int colours) {
+  return static_cast<short>((foreground + colours * background) ^ 7);
+}
+
+ColourMode StartColours() {
+  if (!has_colors() || start_color() != OK) return ColourMode::none;
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  const int colours = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
+  if (colours == 0) return ColourMode::none;
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < colours; ++foreground) {
+      const short pair = PairNumber(foreground, background, colours);
+      if (pair != 0) init_pair(pair, AnsiColour(foreground), AnsiColour(background));
+    }
+  }
+  return colours == 16 ? ColourMode::sixteen : ColourMode::eight;
+}
+
+// --- the backend ------------------------------------------------------------
+
+class TerminalBackend final : public ConsoleBackend {
+ public:
+  TerminalBackend(SCREEN* terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {
+    colourMode_ = StartColours();
+  }
+  SCREEN* terminal() const { return terminal_; }
+
+  std::string NextKey(const ScreenModel& screen) override {
+    const double giveUp = Now() + kIdleReturn;
+    for (;;) {
+      HandleEvents();
+      Present(screen);
+      const bool reading = !TooSmall(screen);
+      if (reading) {
+        std::string key = decoder_.Next(Now());
+        if (!key.empty()) return key;
+      }
+      const double now = Now();
+      if (now >= giveUp) return "";
+      double wait = giveUp - now;
+      if (reading && decoder_.Deadline() >= 0) wait = std::min(wait, decoder_.Deadline() - now);
+      Wait(wait, reading);
+    }
+  }
+
+  void Pause(const ScreenModel& screen, double seconds) override {
+    const double end = Now() + seconds;
+    for (;;) {
+      HandleEvents();
+      Present(screen);
+      const double now = Now();
+      if (now >= end) return;
+      Wait(end - now, false);
+    }
+  }
+
+  double Now() override {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  }
+
+  int DisplayRows() override { return LINES >= 50 ? 50 : LINES >= 43 ? 43 : 25; }
+
+ private:
+  bool TooSmall(const ScreenModel& screen) const {
+    return COLS < kColumnsNeeded || LINES < std::max(25, screen.rows);
+  }
+
+  // Acts on what the signal handlers noted and on the end of input.
+  void HandleEvents() {
+    if (endingSignal != 0) throw InputEnded(endingSignal);
+    if (inputGone_) throw InputEnded(0);
+    if (suspendAsked != 0) {
+      suspendAsked = 0;
+      Suspend();
+    }
+    if (resized != 0) {
+      resized = 0;
+      FitToWindow();
+    }
+  }
+
+  // Ctrl+Z: the shell's screen back, stop; on resumption a full redraw.
+  void Suspend() {
+    endwin();
+    struct sigaction ours {};
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);  // returns when the job is continued
+    sigaction(SIGTSTP, &ours, nullptr);
+    FitToWindow();  // the window may have changed meanwhile; the next refresh resumes
+  }
+
+  void FitToWindow() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+      resize_term(size.ws_row, size.ws_col);
+    }
+    fullRedraw_ = true;
+  }
+
+  // Sleeps until input (when reading), a signal or the time is up.
+  void Wait(double seconds, bool reading) {
+    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, static_cast<short>(reading ? POLLIN : 0), 0}};
+    const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+    if (poll(fds, 2, milliseconds) <= 0) return;  // time up, or EINTR
+    if (fds[0].revents & POLLIN) {
+      char drain[64];
+      while (read(wakeRead, drain, sizeof drain) > 0) {
+      }
+    }
+    if (fds[1].revents & POLLIN) {
+      char bytes[256];
+      const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+      if (count > 0) {
+        decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), Now());
+      } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+        inputGone_ = true;  // end of file or a read error: the terminal went away
+      }
+    } else if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      inputGone_ = true;
+    }
+  }
+
+  // Sends the cells that changed since the last time, the cursor, or the
+  // size message while the window is too small.
+  void Present(const ScreenModel& screen) {
+    if (TooSmall(screen)) {
+      ShowSizeMessage(std::max(25, screen.rows));
+      return;
+    }
+    messageShown_ = false;
+    if (fullRedraw_ || screen.rows != shadowRows_) {
+      erase();
+      clearok(curscr, TRUE);
+      shadowValid_ = false;
+      fullRedraw_ = false;
+      shadowRows_ = screen.rows;
+    }
+    for (int row = 1; row <= screen.rows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const Cell cell = screen.At(row, column);
+        Cell& shown = shadow_[(row - 1) * kScreenColumns + (column - 1)];
+        if (shadowValid_ && shown == cell) continue;
+        DrawCell(row, column, cell);
+        shown = cell;
+      }
+    }
+    shadowValid_ = true;
+    ShowCursor(screen.cursorVisible);
+    move(screen.cursorRow - 1, screen.cursorColumn - 1);
+    refresh();
+  }
+
+  void DrawCell(int row, int column, Cell cell) {
+    const int foreground = cell.attr & 15;
+    const int background = (cell.attr >> 4) & 7;
+    attr_t attributes = (cell.attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    switch (colourMode_) {
+      case ColourMode::sixteen:
+        pair = PairNumber(foreground, background, 16);
+        break;
+      case ColourMode::eight:
+        pair = PairNumber(foreground & 7, background, 8);
+        if (foreground >= 8) attributes |= A_BOLD;  // bold shows as bright
+        break;
+      case ColourMode::none:
+        if (background != 0) attributes |= A_REVERSE;
+        if (foreground >= 8) attributes |= A_BOLD;
+        break;
+    }
+    const wchar_t text[2] = {
+        utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
+        L'\0'};
+    cchar_t glyph;
+    setcchar(&glyph, text, attributes, pair, nullptr);
+    mvadd_wch(row - 1, column - 1, &glyph);  // ERR at the bottom-right corner, drawn all the same
+  }
+
+  void ShowCursor(bool visible) {
+    if (cursorShown_ == visible) return;
+    curs_set(visible ? 1 : 0);
+    cursorShown_ = visible;
+  }
+
+  // "StarCompass I needs 80x25; this window is 79x24", centred; on a
+  // window too narrow for one line, in two lines split after the ";".
+  void ShowSizeMessage(int rowsNeeded) {
+    if (messageShown_ && messageLines_ == LINES && messageColumns_ == COLS) return;
+    const std::string needs = "StarCompass I needs " + std::to_string(kColumnsNeeded) + "x" +
+                              std::to_string(rowsNeeded) + ";";
+    const std::string now = "this window is " + std::to_string(COLS) + "x" + std::to_string(LINES);
+    erase();
+    attrset(A_NORMAL);
+    color_set(0, nullptr);
+    const auto centred = [](int row, const std::string& text) {
+      mvaddnstr(row, std::max(0, (COLS - static_cast<int>(text.size())) / 2), text.c_str(), COLS);
+    };
+    const std::string whole = needs + " " + now;
+    if (static_cast<int>(whole.size()) <= COLS) {
+      centred(LINES / 2, whole);
+    } else {
+      centred(std::max(0, LINES / 2 - 1), needs);
+      centred(LINES / 2, now);
+    }
+    ShowCursor(false);
+    clearok(curscr, TRUE);
+    refresh();
+    messageShown_ = true;
+    messageLines_ = LINES;
+    messageColumns_ = COLS;
+    fullRedraw_ = true;  // the program's screen comes back whole
+  }
+
+  SCREEN* terminal_;
+  bool utf8_;
+  ColourMode colourMode_ = ColourMode::none;
+  KeyDecoder decoder_;
+  bool inputGone_ = false;
+  std::array<Cell, kMaxScreenRows * kScreenColumns> shadow_{};
+  bool shadowValid_ = false;
+  int shadowRows_ = 0;
+  bool fullRedraw_ = true;
+  bool cursorShown_ = true;
+  bool messageShown_ = false;
+  int messageLines_ = 0, messageColumns_ = 0;
+};
+
+std::unique_ptr<TerminalBackend> openBackend;
+
+bool IsUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");  // number texts never take a decimal comma
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+bool OpenWakePipe() {
+  int fds[2];
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+  wakeRead = fds[0];
+  wakeWrite = fds[1];
+  return true;
+}
+
+void CloseWakePipe() {
+  close(wakeRead);
+  close(wakeWrite);
+  wakeRead = wakeWrite = -1;
+}
+
+}  // namespace
+
+ConsoleBackend* OpenTerminalBackend() {
+  if (openBackend) return openBackend.get();
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("starcompass: needs a terminal: standard input and output must not be redirected\n",
+               stderr);
+    return nullptr;
+  }
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') {
+    std::fputs("starcompass: TERM is not set; set it to your terminal's type, e.g. TERM=xterm-256color\n",
+               stderr);
+    return nullptr;
+  }
+  const bool utf8 = IsUtf8Locale();
+  tcgetattr(STDIN_FILENO, &shellModes);
+  SaveSignalHandlers();
+  use_env(FALSE);  // the window size comes from the terminal, not LINES/COLUMNS
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    std::fprintf(stderr, "starcompass: unknown terminal type \"%s\" (TERM); try TERM=xterm-256color\n",
+                 type);
+    return nullptr;
+  }
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
+    delscreen(terminal);  // nothing has been sent to such a terminal yet
+    RestoreSignalHandlers();
+    std::fprintf(stderr, "starcompass: terminal type \"%s\" cannot place the cursor; a full-screen terminal is needed\n",
+                 type);
+    return nullptr;
+  }
+  if (!OpenWakePipe()) {
+    endwin();
+    delscreen(terminal);
+    RestoreSignalHandlers();
+    std::fprintf(stderr, "starcompass: cannot set up the terminal: %s\n", std::strerror(errno));
+    return nullptr;
+  }
+  cbreak();  // keys arrive one by one; Ctrl+C and Ctrl+Z still signal
+  noecho();
+  nonl();
+  typeahead(-1);  // keys are read here, not by ncurses: never hold output back for them
+  restoreLength = 0;
+  AppendRestoreBytes("rmcup");
+  AppendRestoreBytes("cnorm");
+  AppendRestoreBytes("sgr0");
+  endingSignal = 0;
+  suspendAsked = 0;
+  InstallSignalHandlers();
+  resized = 1;  // a resize just before the handler was in place would be lost
+  openBackend = std::make_unique<TerminalBackend>(terminal, utf8);
+  return openBackend.get();
+}
+
+void CloseTerminalBackend() {
+  if (!openBackend) return;
+  if (&CurrentBackend() == openBackend.get()) SetConsoleBackend(nullptr);
+  curs_set(1);
+  endwin();
+  delscreen(openBackend->terminal());
+  openBackend.reset();
+  RestoreSignalHandlers();
+  CloseWakePipe();
+}

@@ -1,0 +1,157 @@
+// Terminal bytes to key texts. Bytes arrive in batches at synthetic times
+// (seconds); the Esc delay is 25 ms throughout.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "console/console.h"
+
+namespace {
+
+constexpr double kDelay = 0.025;
+
+struct Batch {
+  double time;
+  std::string bytes;
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<Batch> batches;
+  double readAt;  // keys are also read after each batch, at its time
+  std::vector<std::string> keys;
+};
+
+std::string Ext(int scan) { return ExtendedKey(scan); }
+
+std::vector<std::string> Decode(const KeyCase& c) {
+  KeyDecoder decoder(kDelay);
+  std::vector<std::string> keys;
+  const auto drain = [&](double now) {
+    for (std::string key = decoder.Next(now); !key.empty(); key = decoder.Next(now)) {
+      keys.push_back(key);
+    }
+  };
+  for (const Batch& batch : c.batches) {
+    decoder.Feed(batch.bytes, batch.time);
+    drain(batch.time);
+  }
+  drain(c.readAt);
+  return keys;
+}
+
+const std::string altC = Ext(kScanAltC), altX = Ext(kScanAltX);
+
+const KeyCase kKeyCases[] = {
+    // ordinary keys
+    {"printable", {{0, "aZ~ 0"}}, 0, {"a", "Z", "~", " ", "0"}},
+    {"enter as CR, LF and keypad Enter", {{0, "\r\n\x1bOM"}}, 0, {"\r", "\r", "\r"}},
+    {"backspace as BS and DEL", {{0, "\b\x7f"}}, 0, {"\b", "\b"}},
+    {"tab", {{0, "\t"}}, 0, {"\t"}},
+    {"other control bytes ignored", {{0, std::string("\x01\x00q", 3)}}, 0, {"q"}},
+    // Esc alone and Alt+letter
+    {"lone Esc after the delay", {{0, "\x1b"}}, 0.030, {"\x1b"}},
+    {"lone Esc held within the delay", {{0, "\x1b"}}, 0.020, {}},
+    {"Esc c and Esc x", {{0, "\x1b" "c"}, {1, "\x1bx"}}, 1, {altC, altX}},
+    {"Alt with shift", {{0, "\x1b" "C"}}, 0, {altC}},
+    {"Esc then c inside the delay", {{0, "\x1b"}, {0.010, "c"}}, 0.010, {altC}},
+    {"Esc then c after the delay", {{0, "\x1b"}, {0.040, "c"}}, 0.040, {"\x1b", "c"}},
+    {"Esc Esc", {{0, "\x1b\x1b"}}, 0.030, {"\x1b", "\x1b"}},
+    {"Alt with a non-letter swallowed", {{0, "\x1b" "1a"}}, 0, {"a"}},
+    {"Alt+O alone", {{0, "\x1bO"}}, 0.030, {Ext(24)}},
+    // 8-bit meta bytes and UTF-8
+    {"meta Alt+C and Alt+X alone", {{0, "\xe3"}, {1, "\xf8"}}, 2, {altC, altX}},
+    {"meta byte held within the delay", {{0, "\xe3"}}, 0.010, {}},
+    {"meta byte before ASCII", {{0, "\xe3q"}}, 0, {altC, "q"}},
+    {"meta Alt+Shift+X", {{0, "\xd8"}}, 0.030, {altX}},
+    {"UTF-8 characters ignored", {{0, "a\xc3\xa9" "b\xe2\x82\xac" "c\xf0\x9f\x98\x80"}}, 0.030,
+     {"a", "b", "c"}},
+    {"UTF-8 split across reads", {{0, "\xe2\x82"}, {0.005, "\xac" "d"}}, 0.005, {"d"}},
+    {"stray continuation bytes ignored", {{0, "\x80\xbf" "e"}}, 0, {"e"}},
+    // cursor keys
+    {"CSI arrows", {{0, "\x1b[A\x1b[B\x1b[C\x1b[D"}}, 0,
+     {Ext(kScanUp), Ext(kScanDown), Ext(kScanRight), Ext(kScanLeft)}},
+    {"SS3 arrows", {{0, "\x1bOA\x1bOB\x1bOC\x1bOD"}}, 0,
+     {Ext(kScanUp), Ext(kScanDown), Ext(kScanRight), Ext(kScanLeft)}},
+    {"arrows with modifiers", {{0, "\x1b[1;5A\x1b[1;2D\x1bO5B\x1b[a\x1bOd"}}, 0,
+     {Ext(kScanUp), Ext(kScanLeft), Ext(kScanDown), Ext(kScanUp), Ext(kScanLeft)}},
+    {"Alt+arrow after Esc", {{0, "\x1b\x1b[A"}}, 0, {Ext(kScanUp)}},
+    {"sequence split across reads", {{0, "\x1b"}, {0.005, "["}, {0.010, "B"}}, 0.010,
+     {Ext(kScanDown)}},
+    {"Home and End",
+     {{0, "\x1b[H\x1bOH\x1b[1~\x1b[7~\x1b[F\x1bOF\x1b[4~\x1b[8~"}}, 0,
+     {Ext(kScanHome), Ext(kScanHome), Ext(kScanHome), Ext(kScanHome), Ext(kScanEnd),
+      Ext(kScanEnd), Ext(kScanEnd), Ext(kScanEnd)}},
+    {"PgUp PgDn Ins Del", {{0, "\x1b[5~\x1b[6~\x1b[2~\x1b[3~"}}, 0,
+     {Ext(kScanPageUp), Ext(kScanPageDown), Ext(kScanInsert), Ext(kScanDelete)}},
+    {"modified Del and PgUp (xterm, rxvt)", {{0, "\x1b[3;5~\x1b[3^\x1b[5$\x1b[6@"}}, 0,
+     {Ext(kScanDelete), Ext(kScanDelete), Ext(kScanPageUp), Ext(kScanPageDown)}},
+    {"shift+Tab", {{0, "\x1b[Z"}}, 0, {Ext(kScanShiftTab)}},
+    // function keys
+    {"F1..F4 xterm", {{0, "\x1bOP\x1bOQ\x1bOR\x1bOS"}}, 0,
+     {Ext(59), Ext(60), Ext(61), Ext(62)}},
+    {"F1..F4 vt", {{0, "\x1b[11~\x1b[12~\x1b[13~\x1b[14~"}}, 0,
+     {Ext(59), Ext(60), Ext(61), Ext(62)}},
+    {"F1..F5 Linux console", {{0, "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E"}}, 0,
+     {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
+    {"F5..F10", {{0, "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~"}}, 0,
+     {Ext(63), Ext(64), Ext(65), Ext(66), Ext(67), Ext(68)}},
+    {"F-keys with modifiers", {{0, "\x1b[1;2P\x1bO5S\x1b[15;5~"}}, 0,
+     {Ext(59), Ext(62), Ext(63)}},
+    // what is not a key never leaks bytes
+    {"unknown sequences swallowed whole",
+     {{0, "\x1b[24~a\x1b[200~b\x1bOzc\x1b[1;2Xd\x1b[?1;2ce\x1b[12;40Rf\x1b[<0;5;5Mg"}}, 0,
+     {"a", "b", "c", "d", "e", "f", "g"}},
+    {"unfinished sequence swallowed after the delay", {{0, "\x1b[1;5"}, {0.050, "A"}}, 0.050,
+     {"A"}},
+    {"sequence cut by a control byte", {{0, "\x1b[1\r"}}, 0, {"\r"}},
+    {"keys around sequences", {{0, "ab\x1b[Acd"}}, 0, {"a", "b", Ext(kScanUp), "c", "d"}},
+};
+
+TEST(KeyDecoder, DecodesTerminalBytes) {
+  for (const KeyCase& c : kKeyCases) EXPECT_EQ(Decode(c), c.keys) << c.name;
+}
+
+TEST(KeyDecoder, DeadlineFollowsTheLastHeldByte) {
+  KeyDecoder decoder(kDelay);
+  EXPECT_LT(decoder.Deadline(), 0);
+  decoder.Feed("\x1b", 2.0);
+  EXPECT_DOUBLE_EQ(decoder.Deadline(), 2.0 + kDelay);
+  EXPECT_EQ(decoder.Next(2.0 + kDelay), "\x1b");
+  EXPECT_LT(decoder.Deadline(), 0);
+  decoder.Feed("x", 3.0);
+  EXPECT_LT(decoder.Deadline(), 0);
+}
+
+TEST(KeyDecoder, AltLettersFollowTheKeyboardRows) {
+  const struct {
+    const char* letters;
+    int firstScan;
+  } rows[] = {{"qwertyuiop", 16}, {"ASDFGHJKL", 30}, {"zxcvbnm", 44}};
+  for (const auto& row : rows) {
+    for (int i = 0; row.letters[i] != '\0'; ++i) {
+      EXPECT_EQ(AltScanCode(row.letters[i]), row.firstScan + i) << row.letters[i];
+    }
+  }
+  EXPECT_EQ(AltScanCode('1'), 0);
+  EXPECT_EQ(AltScanCode('['), 0);
+}
+
+TEST(KeyDecoder, EscapeDelayComesFromEscdelay) {
+  const struct {
+    const char* value;  // nullptr: unset
+    double seconds;
+  } cases[] = {{nullptr, 0.025}, {"100", 0.1}, {"0", 0}, {"abc", 0.025}, {"-5", 0.025}, {"", 0.025}};
+  for (const auto& c : cases) {
+    if (c.value != nullptr) {
+      setenv("ESCDELAY", c.value, 1);
+    } else {
+      unsetenv("ESCDELAY");
+    }
+    EXPECT_DOUBLE_EQ(EscapeDelay(), c.seconds) << (c.value ? c.value : "unset");
+  }
+  unsetenv("ESCDELAY");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Helpers for the report tests: a fresh console, shared block and report
+// tables; charts filled by hand; pages driven by a script of keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "STARNOW/starnow.h"
+#include "STARPS/starps.h"
+#include "console/console.h"
+#include "support/golden.h"
+
+class ReportFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetConsole();
+    shared = SharedBlock{};
+    shared.chart.degreesPerRadian = 57.29578f;
+    report = ReportTables{};
+  }
+  void TearDown() override { SetConsoleBackend(nullptr); }
+
+  // Runs `action` with the given keys; the snapshots hold the screen at
+  // every key wait. Returns true when the action returned by itself, false
+  // when the script ran out first.
+  bool Drive(std::vector<std::string> keys, const std::function<void()>& action) {
+    script = ScriptedBackend(std::move(keys));
+    SetConsoleBackend(&script);
+    try {
+      action();
+      return true;
+    } catch (const InputEnded&) {
+      return false;
+    }
+  }
+  bool DriveReport(std::vector<std::string> keys) { return Drive(std::move(keys), ReportDriver); }
+  const ScreenModel& Page(std::size_t index) {
+    EXPECT_LT(index, script.snapshots().size());
+    return script.snapshots().at(index);
+  }
+
+  // Row `row` (1-based) of a screen: 80 characters.
+  static std::string Row(const ScreenModel& screen, int row) {
+    return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
+  }
+  static std::string Padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+  }
+
+  // The subject of the chart-wheel pictures with every cell empty.
+  static void SampleSubject() {
+    BirthData& birth = shared.birth;
+    birth.name = "Sample Chart        ";
+    birth.day = 12;
+    birth.month = 3;
+    birth.year = 1950;
+    birth.hour = 9;
+    birth.minute = 0.05f;
+    birth.minuteShown = 5;
+    birth.zone = 2;
+    birth.latitude = 40.45f;
+    birth.longitude = 79.95f;
+    shared.chart.dayAsEntered = 12;
+    shared.chart.ascendant = 123.4f;
+    shared.chart.localSiderealTime = 19.5f;
+    for (int body = 1; body <= kBodies; ++body) shared.chart.geoLongitude[body] = -1;
+  }
+
+  // Geocentric longitudes in BodyIndex order, Mercury first.
+  static void Longitudes(const std::array<double, kBodies>& degrees) {
+    for (int body = 1; body <= kBodies; ++body) shared.chart.geoLongitude[body] = degrees[body - 1];
+  }
+
+  ScriptedBackend script;
+};
