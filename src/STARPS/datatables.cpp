@@ -56,10 +56,6 @@ constexpr std::string_view kTablePrompt =
 constexpr std::string_view kPhasePrompt =
     "                   ***    Press any key to continue  ( Q to Quit )   *** ";
 
-void WriteLines(std::span<const std::string_view> lines) {
-  for (const std::string_view line : lines) WriteTextLine(line);
-}
-
 // Rows 1 to 5 of every data page.
 void WritePageHead() {
   EndLine();

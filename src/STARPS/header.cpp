@@ -1,5 +1,5 @@
-// The header page of the report and the birth date and time pieces that
-// the other pages repeat.
+// The header page of the report, and the pieces the other pages repeat:
+// fixed lines, the birth date and time.
 #include <cmath>
 
 #include "STARPS/starps.h"
@@ -29,10 +29,6 @@ constexpr std::string_view kChartNote[] = {
 constexpr std::string_view kHeaderPrompt =
     "  ***    Press any key to get first half of chart ( Q to Quit )  ***";
 
-void WriteLines(std::span<const std::string_view> lines) {
-  for (const std::string_view line : lines) WriteTextLine(line);
-}
-
 void WritePlace() {
   WriteText("  Latitude = ");
   WriteNumber(shared.birth.latitude);
@@ -47,6 +43,10 @@ void WritePlace() {
 }
 
 }  // namespace
+
+void WriteLines(std::span<const std::string_view> lines) {
+  for (const std::string_view line : lines) WriteTextLine(line);
+}
 
 float BirthDayOfMonth() { return std::floor(shared.chart.dayAsEntered); }
 

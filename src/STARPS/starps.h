@@ -64,6 +64,8 @@ PageOutcome MoonPhasePage();
 bool DegreesInSignColumn(float x);
 
 // Page pieces shared by the report's pages.
+// Each text with WriteTextLine, in order.
+void WriteLines(std::span<const std::string_view> lines);
 // Entry `index` of a text table, the index rounded to the nearest whole
 // number (ties to even); the empty text when it falls outside 1..size-1.
 const std::string& TableEntry(std::span<const std::string> table, double index);

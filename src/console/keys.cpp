@@ -21,6 +21,7 @@ struct KeySequence {
 // the lookup (see PlainForm), so Ctrl+Up "\x1b[1;5A" is found as "\x1b[A".
 // xterm and vt sequences, their application-mode (SS3) forms, the Linux
 // console's F1..F5 and rxvt's own forms.
+// clang-format off
 constexpr KeySequence kKeySequences[] = {
     {"\x1b[A", 0, kScanUp},        {"\x1bOA", 0, kScanUp},        {"\x1bOa", 0, kScanUp},
     {"\x1b[a", 0, kScanUp},        {"\x1b[B", 0, kScanDown},      {"\x1bOB", 0, kScanDown},
@@ -49,6 +50,7 @@ constexpr KeySequence kKeySequences[] = {
     {"\x1bOu", '5', 0},            {"\x1bOv", '6', 0},            {"\x1bOw", '7', 0},
     {"\x1bOx", '8', 0},            {"\x1bOy", '9', 0},            {"\x1bOX", '=', 0},
 };
+// clang-format on
 
 // A CSI sequence longer than this without its final byte is not a key.
 constexpr std::size_t kLongestSequence = 32;
@@ -156,7 +158,8 @@ Step HighByte(std::string_view bytes, bool timedOut) {
   }
   const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   std::size_t i = 1;
-  while (i < length && i < bytes.size() && IsContinuationByte(static_cast<unsigned char>(bytes[i]))) {
+  while (i < length && i < bytes.size() &&
+         IsContinuationByte(static_cast<unsigned char>(bytes[i]))) {
     ++i;
   }
   if (i < length && i == bytes.size() && !timedOut) return Wait();

@@ -87,9 +87,9 @@ struct SignalSetting {
 };
 
 SignalSetting signalSettings[] = {
-    {SIGWINCH, OnSignal, {}}, {SIGINT, OnSignal, {}},        {SIGTERM, OnSignal, {}},
-    {SIGHUP, OnSignal, {}},   {SIGTSTP, OnSignal, {}},       {SIGQUIT, OnFatalSignal, {}},
-    {SIGSEGV, OnFatalSignal, {}}, {SIGBUS, OnFatalSignal, {}}, {SIGFPE, OnFatalSignal, {}},
+    {SIGWINCH, OnSignal, {}},     {SIGINT, OnSignal, {}},       {SIGTERM, OnSignal, {}},
+    {SIGHUP, OnSignal, {}},       {SIGTSTP, OnSignal, {}},      {SIGQUIT, OnFatalSignal, {}},
+    {SIGSEGV, OnFatalSignal, {}}, {SIGBUS, OnFatalSignal, {}},  {SIGFPE, OnFatalSignal, {}},
     {SIGILL, OnFatalSignal, {}},  {SIGABRT, OnFatalSignal, {}},
 };
 
@@ -100,23 +100,26 @@ void InstallSignalHandlers() {
     struct sigaction action {};
     action.sa_handler = setting.handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = setting.handler == OnFatalSignal ? SA_RESETHAND : 0;
+    // Other system calls carry on after a resize; poll() returns at once all the same.
+    action.sa_flags = setting.handler == OnFatalSignal ? SA_RESETHAND : SA_RESTART;
     sigaction(setting.number, &action, nullptr);
   }
 }
 
 void SaveSignalHandlers() {
-  for (SignalSetting& setting : signalSettings) sigaction(setting.number, nullptr, &setting.previous);
+  for (SignalSetting& setting : signalSettings)
+    sigaction(setting.number, nullptr, &setting.previous);
 }
 
 void RestoreSignalHandlers() {
-  for (SignalSetting& setting : signalSettings) sigaction(setting.number, &setting.previous, nullptr);
+  for (SignalSetting& setting : signalSettings)
+    sigaction(setting.number, &setting.previous, nullptr);
 }
 
 // --- colours ----------------------------------------------------------------
 
 // Colour numbers of the cell screen (CGA order) to terminal (ANSI) colours.
-constexpr short kAnsiColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kAnsiColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short AnsiColour(int colour) {
@@ -234,7 +237,8 @@ class TerminalBackend final : public ConsoleBackend {
 
   // Sleeps until input (when reading), a signal or the time is up.
   void Wait(double seconds, bool reading) {
-    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, static_cast<short>(reading ? POLLIN : 0), 0}};
+    pollfd fds[2] = {{wakeRead, POLLIN, 0},
+                     {STDIN_FILENO, static_cast<short>(reading ? POLLIN : 0), 0}};
     const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
     if (poll(fds, 2, milliseconds) <= 0) return;  // time up, or EINTR
     if (fds[0].revents & POLLIN) {
@@ -303,9 +307,9 @@ class TerminalBackend final : public ConsoleBackend {
         if (foreground >= 8) attributes |= A_BOLD;
         break;
     }
-    const wchar_t text[2] = {
-        utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
-        L'\0'};
+    const wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
+                                   : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
+                             L'\0'};
     cchar_t glyph;
     setcchar(&glyph, text, attributes, pair, nullptr);
     mvadd_wch(row - 1, column - 1, &glyph);  // ERR at the bottom-right corner, drawn all the same
@@ -393,8 +397,9 @@ ConsoleBackend* OpenTerminalBackend() {
   }
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') {
-    std::fputs("starcompass: TERM is not set; set it to your terminal's type, e.g. TERM=xterm-256color\n",
-               stderr);
+    std::fputs(
+        "starcompass: TERM is not set; set it to your terminal's type, e.g. TERM=xterm-256color\n",
+        stderr);
     return nullptr;
   }
   const bool utf8 = IsUtf8Locale();
@@ -402,16 +407,13 @@ ConsoleBackend* OpenTerminalBackend() {
   SaveSignalHandlers();
   use_env(FALSE);  // the window size comes from the terminal, not LINES/COLUMNS
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) {
-    std::fprintf(stderr, "starcompass: unknown terminal type \"%s\" (TERM); try TERM=xterm-256color\n",
-                 type);
-    return nullptr;
-  }
-  const char* cursorAddress = tigetstr("cup");
+  const char* cursorAddress = terminal != nullptr ? tigetstr("cup") : nullptr;
   if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
-    delscreen(terminal);  // nothing has been sent to such a terminal yet
+    if (terminal != nullptr) delscreen(terminal);  // nothing was sent to such a terminal yet
     RestoreSignalHandlers();
-    std::fprintf(stderr, "starcompass: terminal type \"%s\" cannot place the cursor; a full-screen terminal is needed\n",
+    std::fprintf(stderr,
+                 "starcompass: terminal type \"%s\" (TERM) is unknown or cannot place the cursor; "
+                 "try TERM=xterm-256color\n",
                  type);
     return nullptr;
   }

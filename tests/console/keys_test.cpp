@@ -43,6 +43,7 @@ std::vector<std::string> Decode(const KeyCase& c) {
 
 const std::string altC = Ext(kScanAltC), altX = Ext(kScanAltX);
 
+// clang-format off
 const KeyCase kKeyCases[] = {
     // ordinary keys
     {"printable", {{0, "aZ~ 0"}}, 0, {"a", "Z", "~", " ", "0"}},
@@ -108,6 +109,7 @@ const KeyCase kKeyCases[] = {
     {"sequence cut by a control byte", {{0, "\x1b[1\r"}}, 0, {"\r"}},
     {"keys around sequences", {{0, "ab\x1b[Acd"}}, 0, {"a", "b", Ext(kScanUp), "c", "d"}},
 };
+// clang-format on
 
 TEST(KeyDecoder, DecodesTerminalBytes) {
   for (const KeyCase& c : kKeyCases) EXPECT_EQ(Decode(c), c.keys) << c.name;
@@ -142,7 +144,8 @@ TEST(KeyDecoder, EscapeDelayComesFromEscdelay) {
   const struct {
     const char* value;  // nullptr: unset
     double seconds;
-  } cases[] = {{nullptr, 0.025}, {"100", 0.1}, {"0", 0}, {"abc", 0.025}, {"-5", 0.025}, {"", 0.025}};
+  } cases[] = {{nullptr, 0.025}, {"100", 0.1},  {"0", 0},
+               {"abc", 0.025},   {"-5", 0.025}, {"", 0.025}};
   for (const auto& c : cases) {
     if (c.value != nullptr) {
       setenv("ESCDELAY", c.value, 1);

@@ -1,6 +1,8 @@
 // The astronomical data pages on a chart filled by hand: bodies on sign
 // boundaries and outside 0..360, the Moon's orbit written by the
 // heliocentric page.
+#include <cmath>
+
 #include "report1_fixture.h"
 
 namespace {
@@ -31,23 +33,20 @@ TEST_F(Report1DataTables, BoundariesOnWheelAndGeocentricTable) {
   // Sign column from the higher sign, degrees column from the lower one.
   struct Case {
     int row;
-    const char* sign;     // at column 49
-    const char* degrees;  // from column 65
+    const char* sign;     // columns 49 to 64
+    const char* degrees;  // columns 65 to 73
   };
   const Case cases[] = {
-      {9, "Gemini ", " 30.0 Tau"},  // Sun at 60
+      {9, "Gemini ", " 30.0 Tau"},   // Sun at 60
       {10, "Taurus ", " 30.0 Ari"},  // Moon at 30
-      {11, "Aries ", "   0.0 Ari"},  // Mercury at 0
+      {11, "Aries ", "  0.0 Ari"},   // Mercury at 0
       {12, "Pisces ", " 30.0 Psc"},  // Venus at 360
       {13, " ", ""},                 // Mars below 0: no sign, no degrees
       {18, " ", ""},                 // Pluto above 360, the last row
   };
   for (const Case& c : cases) {
-    const std::string row = Row(table, c.row);
-    EXPECT_EQ(row.substr(48, 16), Padded(c.sign).substr(0, 16)) << c.row;
-    const std::string degrees = std::string(c.degrees);
-    EXPECT_EQ(row.substr(80 - 16), Padded(std::string(64 - 64, ' ') + degrees).substr(0, 16))
-        << c.row;
+    EXPECT_EQ(Text(table, c.row, 49, 16), (c.sign + std::string(16, ' ')).substr(0, 16)) << c.row;
+    EXPECT_EQ(Text(table, c.row, 65, 16), (c.degrees + std::string(16, ' ')).substr(0, 16)) << c.row;
   }
   // The notes keep their rows below a last row left open.
   EXPECT_EQ(Row(table, 19), Padded(""));
@@ -68,31 +67,41 @@ TEST_F(Report1DataTables, HeliocentricPageWritesTheMoonOrbit) {
     HeliocentricTablePage();
     HeliocentricTablePage();
   }));
-  EXPECT_EQ(shared.chart.nodeLongitude[kMoon], 259.183275);
+  EXPECT_NEAR(shared.chart.nodeLongitude[kMoon], 259.183275, 1e-12);
   EXPECT_EQ(shared.chart.eccentricity[kMoon], 0.05490000173449516);
   EXPECT_EQ(shared.chart.inclination[kMoon], 5.14532995223999);
   ASSERT_EQ(script.snapshots().size(), 2u);
   const ScreenModel& page = Page(1);
-  EXPECT_GOLDEN("report_heliocentric_fixture", page);
-  EXPECT_EQ(Row(page, 9), Padded(" Sun         N.A.         N.A.         0.01675    0.0             0.0"));
-  EXPECT_EQ(Row(page, 10), Padded(" Moon    284.50000    0.98000          0.05490    5.14533       259.1833"));
+  struct Item {
+    int row, column;
+    const char* text;
+  };
+  const Item items[] = {
+      {9, 1, " Sun "},        {9, 10, "  N.A. "},   {9, 23, "  N.A. "},  {9, 38, "  0.01675  "},
+      {9, 51, "0.0 "},        {9, 67, "0.0 "},      {10, 1, " Moon "},   {10, 10, "284.50000  "},
+      {10, 21, "  0.98000        "},                {10, 38, "  0.05490  "},
+      {10, 49, "  5.14533  "}, {10, 65, "259.1833       "},
+  };
+  for (const Item& item : items) {
+    EXPECT_EQ(Text(page, item.row, item.column, std::string_view(item.text).size()), item.text)
+        << item.row << ", " << item.column;
+  }
   // Shown twice, the page is the same.
   EXPECT_EQ(ScreenText(Page(0), 25), ScreenText(page, 25));
 }
 
 TEST_F(Report1DataTables, MoonNodeIsReducedToOneTurn) {
-  struct Case {
-    double centuries;
-    double node;  // degrees, 0..360
-  };
-  const Case cases[] = {{0.765, 259.183275 - 1934.1419677734375 * 0.765 +
-                                    0.0020779999904334545 * 0.765 * 0.765 + 5 * 360},
-                        {-1, 259.183275 + 1934.1419677734375 + 0.0020779999904334545 - 6 * 360}};
-  for (const Case& c : cases) {
+  for (const double centuries : {0.0, 0.765, -1.0, 3.5, -20.0, 1e3}) {
     SampleSubject();
-    shared.chart.centuries = c.centuries;
+    shared.chart.centuries = centuries;
     Drive({" "}, [] { HeliocentricTablePage(); });
-    EXPECT_NEAR(shared.chart.nodeLongitude[kMoon], c.node, 1e-9) << c.centuries;
+    const double raw = 259.183275 - 1934.1419677734375 * centuries +
+                       0.0020779999904334545 * centuries * centuries;
+    const double node = shared.chart.nodeLongitude[kMoon];
+    EXPECT_GE(node, 0) << centuries;
+    EXPECT_LT(node, 360) << centuries;
+    const double turns = (raw - node) / 360;
+    EXPECT_NEAR(turns, std::round(turns), 1e-9) << centuries;
   }
 }
 

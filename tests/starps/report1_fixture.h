@@ -46,6 +46,10 @@ class ReportFixture : public ::testing::Test {
   static std::string Row(const ScreenModel& screen, int row) {
     return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
   }
+  // `length` characters of a row from `column` on.
+  static std::string Text(const ScreenModel& screen, int row, int column, std::size_t length) {
+    return Row(screen, row).substr(static_cast<std::size_t>(column - 1), length);
+  }
   static std::string Padded(std::string text) {
     text.resize(80, ' ');
     return text;

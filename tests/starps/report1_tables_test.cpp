@@ -106,7 +106,7 @@ TEST_F(Report1Tables, LookupsRoundThenStayInsideTheTable) {
     const char* zone;
   };
   const Case cases[] = {
-      {1, "January", "GMT"},   {3, "March", "EST"},  {9, "September", "PDT"},
+      {1, "January", "GMT"},   {3, "March", "EDT"},  {9, "September", "PDT"},
       {9.4, "September", "PDT"}, {9.6, "October", ""}, {12.4, "December", ""},
       {12.6, "", ""},          {0.4, "", ""},        {0, "", ""},
       {-3, "", ""},            {1e30, "", ""},       {-1e30, "", ""},

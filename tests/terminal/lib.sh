@@ -20,7 +20,8 @@ term_server="sc-$(basename "$0" .sh)-$$"
 term_dir=$(mktemp -d)
 term_target=test:0.0
 term_menu_text="X to Exit the Program"
-trap 'tmux -L "$term_server" kill-server 2>/dev/null; rm -rf "$term_dir"' EXIT
+term_socket="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$term_server"
+trap 'tmux -L "$term_server" kill-server 2>/dev/null; rm -rf "$term_dir" "$term_socket"' EXIT
 
 cat >"$term_dir/tmux.conf" <<'EOF'
 set -g status off

@@ -19,6 +19,7 @@ term_send Enter
 term_wait_text "$term_menu_text"
 term_wait_settled
 [ "$(term_capture)" = "$menu" ] || term_fail "screen differs after fg"
+[ "$(term_info '#{cursor_flag}')" = 0 ] || term_fail "the menu's hidden cursor shows after fg"
 
 # Made smaller while stopped: the program sees it on resuming.
 term_send C-z
