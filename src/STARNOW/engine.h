@@ -1,20 +1,152 @@
 // Astronomical engine: time scales and sidereal time, ascendant, Sun, Moon,
 // orbital elements, perturbations, planets. Uses no screen and no key.
 // Included by starnow.h; include starnow.h, not this file.
+//
+// Angles are degrees unless a name says radians; distances are AU; T is
+// Julian centuries of 36525 days from JD 2415020.0. Every sine, cosine and
+// tangent takes degrees divided by degreesPerRadian (the single 57.29578,
+// not 180/pi), and every arc tangent is multiplied back by it.
 #pragma once
+
+#include <array>
 
 struct BirthData;
 struct ChartRecord;
 
-// Working coefficient arrays of the planets' orbital elements.
+// The single 57.29578 (stored 57.295780181884766).
+constexpr float kDegreesPerRadian = 57.29578f;
+
+// ---------------------------------------------------------------------------
+// Orbital elements
+// ---------------------------------------------------------------------------
+
+// X = c0 + c1 T + c2 T^2 + c3 T^3.
+struct ElementPolynomial {
+  double c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+};
+using ElementColumn = std::array<ElementPolynomial, 11>;  // by BodyIndex, 1..8 used
+
+// Working coefficient arrays of the planets' orbital elements, reloaded from
+// the constant tables each time a horoscope is started.
 struct ElementTables {
-  // (filled in by the engine work)
-  int placeholder = 0;
+  ElementColumn meanLongitude{};  // L, degrees (Pluto: c0 only)
+  ElementColumn meanAnomaly{};    // M, degrees (Mercury to Saturn only)
+  ElementColumn eccentricity{};   // e
+  ElementColumn inclination{};    // i, degrees
+  ElementColumn nodeLongitude{};  // ascending node, degrees
+  std::array<double, 11> semiMajorAxis{};  // a, AU, constant
 };
 
 // Copies the constant element tables into the working arrays.
 void LoadElementTables(ElementTables& elements);
 
+// The polynomial evaluated as c0 + c1 T + (c2 T) T + ((c3 T) T) T.
+double EvaluateElement(const ElementPolynomial& x, double t);
+
+// ---------------------------------------------------------------------------
+// The steps, in the order computeChart runs them. Each fills its part of the
+// chart and returns the working values later steps (and tests) need.
+// ---------------------------------------------------------------------------
+
+// Time scales. Divides birth.minute by 100 in place and rewrites birth.day
+// as the UT day (day of month plus the UT fraction, may pass the month's
+// end); writes dayAsEntered, julianDay, centuries, localSiderealTime and
+// degreesPerRadian.
+struct TimeScales {
+  float clockTime = 0;             // hours.minutes, 10.30 for 10 h 30 min
+  float shiftedYear = 0;           // year, less one in January and February
+  float shiftedMonth = 0;          // month, 13 and 14 for January and February
+  double centuryA = 0;             // floor(shiftedYear / 100)
+  double gregorianB = 0;           // 2 - A + floor(A / 4), applied to every date
+  double julianDayAt0h = 0;        // JD at 0 h UT of the UT date
+  double centuriesAt0h = 0;        // T of julianDayAt0h
+  double greenwichSiderealTime = 0;  // hours, 0 to 24 (exactly 24 stays)
+};
+TimeScales ComputeTimeScales(BirthData& birth, ChartRecord& chart);
+
+// Ascendant from localSiderealTime and the latitude; writes ascendant.
+struct AscendantWork {
+  float ramcDegrees = 0;  // sidereal time as an angle, 0 to 360
+  float x = 0;            // cos ramc
+  float y = 0;            // -(sin obliquity tan latitude + cos obliquity sin ramc)
+};
+AscendantWork ComputeAscendant(const BirthData& birth, ChartRecord& chart);
+
+// Sun; writes sunTrueLongitude, earthEccentricity, earthHelioLongitude.
+struct SunWork {
+  double meanLongitude = 0;    // L, 0 to 360
+  double meanAnomaly = 0;      // M, 0 to 360
+  double equationOfCentre = 0; // C
+  double trueAnomaly = 0;      // M + C, used by the Moon
+  double distance = 0;         // R, AU, used by the Moon and the planets
+};
+SunWork ComputeSun(ChartRecord& chart);
+
+// Moon; writes moonLongitude, moonPhaseAngle, geoDistance[10],
+// helioDistance[10] and, last, geoDistance[9] (the Sun's R as a single).
+struct MoonWork {
+  double meanLongitude = 0;  // L', 0 to 360
+  double meanAnomaly = 0;    // M', 0 to 360
+  double elongation = 0;     // D, 0 to 360
+  float eFactor = 0;         // E = 1 - 0.002495 T - 0.00000752 T^2
+  float argumentF = 0;       // F, degrees, never reduced (single: coarse for large T)
+  float parallax = 0;        // horizontal parallax, radians
+};
+MoonWork ComputeMoon(const SunWork& sun, ChartRecord& chart);
+
+// Periodic terms of Jupiter and Saturn, from T alone.
+struct PerturbationTerms {
+  double v = 0;  // T / 5 + 0.1
+  double p = 0;  // Jupiter's mean longitude, radians, unreduced
+  double q = 0;  // Saturn's mean longitude, radians, unreduced
+  double sinV = 0, cosV = 0;  // V = 5 Q - 2 P
+  double sinB = 0, cosB = 0;  // B = Q - P
+  double sin2B = 0, sinQ = 0, cosQ = 0;
+};
+PerturbationTerms ComputePerturbationTerms(double centuries, float degreesPerRadian);
+
+// The four corrections, degrees; the anomaly corrections divide by the
+// eccentricity of the body being computed.
+struct Perturbations {
+  double jupiterLongitudeCorrection = 0;
+  double jupiterAnomalyCorrection = 0;
+  double saturnLongitudeCorrection = 0;
+  double saturnAnomalyCorrection = 0;
+};
+Perturbations ComputePerturbations(const PerturbationTerms& terms, double eccentricity);
+
+// Planets 1 to 8; writes eccentricity, inclination, nodeLongitude,
+// helioDistance, helioLongitude, geoLongitude and geoDistance for 1..8.
+struct PlanetWork {
+  std::array<double, 11> meanLongitude{};       // L, 0 to 360
+  std::array<double, 11> semiMajorAxis{};       // a, AU
+  std::array<double, 11> meanAnomaly{};         // M, 0 to 360 (after the +360s)
+  std::array<double, 11> eccentricAnomaly{};    // E
+  std::array<double, 11> trueAnomaly{};         // nu, 0 to 360
+  std::array<double, 11> argumentOfLatitude{};  // u, unreduced
+  std::array<double, 11> helioLatitude{};       // psi, radians
+};
+void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
+                    PlanetWork& work);
+
+// Last step: geoLongitude[9] and [10] from the Sun's and Moon's longitudes.
+void NormaliseSunAndMoon(ChartRecord& chart);
+
 // The whole computation in its fixed order. Rewrites birth.day and
 // birth.minute in place (UT day, minutes / 100), as the report expects.
+// Allocates nothing; any input at all returns (odd input gives odd numbers).
 void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& chart);
+
+// ---------------------------------------------------------------------------
+// Angle helpers
+// ---------------------------------------------------------------------------
+
+// (x/360 - floor(x/360)) * 360: any x into 0 to 360. Mean elements only.
+double reduce360(double x);
+
+// arctan(numerator / denominator) in degrees, put in its quadrant by the
+// signs of the quotient and of signNumerator (the numerator as the caller
+// stores it): 0 to 360. A zero denominator gives the limit, 90 for a
+// non-negative signNumerator and 270 for a negative one.
+double QuadrantArcTangent(double numerator, double denominator, double signNumerator,
+                          float degreesPerRadian);

@@ -2,14 +2,11 @@
 // and the Julian Day with the phase of the Moon.
 #include <cmath>
 
+#include "STARNOW/engine/single.h"
 #include "STARPS/starps.h"
 #include "console/console.h"
 
 namespace {
-
-// A constant with seven significant digits or fewer is a single; it enters
-// double arithmetic widened.
-constexpr double Single(float value) { return value; }
 
 // clang-format off
 // Body rows from the top: Sun, Moon, then Mercury to Pluto.

@@ -6,28 +6,6 @@
 
 namespace {
 
-// Placeholder texts until the interpretation tables are in.
-const auto ascendantTexts = [] {
-  std::array<std::array<std::string, 4>, 13> texts{};
-  for (int sign = 1; sign <= 12; ++sign) {
-    for (int line = 1; line <= 3; ++line) {
-      texts[sign][line] = "Ascendant sign " + std::to_string(sign) + ", line " + std::to_string(line) + ".";
-    }
-  }
-  return texts;
-}();
-std::array<std::array<std::string, kBodies + 1>, kBodies + 1> PairTexts(const std::string& relation) {
-  std::array<std::array<std::string, kBodies + 1>, kBodies + 1> texts{};
-  for (int r = 1; r < kBodies; ++r) {
-    for (int s = r + 1; s <= kBodies; ++s) {
-      texts[r][s] = relation + " of bodies " + std::to_string(r) + " and " + std::to_string(s) + ".";
-    }
-  }
-  return texts;
-}
-const auto oppositionTexts = PairTexts("Opposition");
-const auto conjunctionTexts = PairTexts("Conjunction");
-
 // clang-format off
 constexpr std::string_view kAscendantPrompt =
     "                   ***    Press any key to continue ( Q to Quit )    *** ";

@@ -9,17 +9,6 @@
 
 namespace {
 
-// Placeholder texts until the interpretation tables are in.
-const auto bodySignTexts = [] {
-  std::array<std::array<std::string, 13>, kBodies + 1> texts{};
-  for (int body = 1; body <= kBodies; ++body) {
-    for (int sign = 1; sign <= 12; ++sign) {
-      texts[body][sign] = " Reading of body " + std::to_string(body) + " in sign " + std::to_string(sign) + ".";
-    }
-  }
-  return texts;
-}();
-
 // clang-format off
 constexpr std::string_view kFirstPrompt =
     "                   ***    Press any Key to Continue  ( Q to Quit )   *** ";

@@ -128,3 +128,25 @@ bool InConjunction(double a, double b);
 // band of 5 degrees about 0, 45, 60, 90, 120, 150, 180; "-" for none.
 // Taken between single-precision longitudes.
 std::string_view aspectCode(float a, float b);
+
+// ---------------------------------------------------------------------------
+// Interpretation texts (texts_bodysign.cpp, texts_ascendant.cpp,
+// texts_pairs.cpp). Plain ASCII; every entry with an index 0 is empty.
+// ---------------------------------------------------------------------------
+
+// bodySignTexts[body][sign]: body 1..10 by BodyIndex, sign 1..12. Each text
+// starts with one blank and is 40 to 184 characters long. Printed after two
+// blanks, it is broken by the wrap at column 80 alone: where it runs on,
+// blanks carry the next word to index 80k + 1, under the first row's words.
+extern const std::array<std::array<std::string_view, 13>, kBodies + 1> bodySignTexts;
+
+// ascendantTexts[sign][line]: sign 1..12, line 1..3; one paragraph broken
+// into three lines of 26 to 57 characters, no leading blank.
+extern const std::array<std::array<std::string_view, 4>, 13> ascendantTexts;
+
+// [r][s] by BodyIndex, r < s: one sentence of 20 to 58 characters, no leading
+// blank; entries with r >= s are empty. The oppositions Mercury-Venus,
+// Mercury-Sun and Venus-Sun cannot occur and are empty too.
+using PairTextTable = std::array<std::array<std::string_view, kBodies + 1>, kBodies + 1>;
+extern const PairTextTable oppositionTexts;
+extern const PairTextTable conjunctionTexts;

@@ -121,9 +121,10 @@ TEST_F(LaterPagesTest, QOrSmallQAtAnyReadingPromptEndsTheReport) {
 TEST_F(LaterPagesTest, ReadingPromptsDifferInCapitalsAndLineEnds) {
   ASSERT_EQ(RunPage(ReadingPages, {" ", " ", " "}), PageOutcome::next);
   // Page 1: capital K and C, then a line end; pages 2 and 3: no line end,
-  // so the cursor waits after the prompt's last blank.
-  EXPECT_EQ(Row(Shot(0), 14), "                   ***    Press any Key to Continue  ( Q to Quit )   ***");
-  EXPECT_EQ(Shot(0).cursorRow, 15);
+  // so the cursor waits after the prompt's last blank. The Sun (Aries) and
+  // Moon (Scorpio) texts take two rows each.
+  EXPECT_EQ(Row(Shot(0), 16), "                   ***    Press any Key to Continue  ( Q to Quit )   ***");
+  EXPECT_EQ(Shot(0).cursorRow, 17);
   EXPECT_EQ(Shot(0).cursorColumn, 1);
   for (std::size_t page : {1u, 2u}) {
     const ScreenModel& shot = Shot(page);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/printed.h"
+
+namespace {
+
+ChartRecord Compute(BirthData birth, ChartRecord chart = {}) {
+  ElementTables elements;
+  LoadElementTables(elements);
+  computeChart(birth, elements, chart);
+  return chart;
+}
+
+// The whole computation in its order lands the worked figures in the
+// record, and leaves the Sun's and Moon's longitudes normalised.
+TEST(ChartTest, BicentennialRecord) {
+  BirthData birth = Bicentennial();
+  ElementTables elements;
+  LoadElementTables(elements);
+  ChartRecord chart;
+  computeChart(birth, elements, chart);
+  EXPECT_FLOAT_EQ(birth.minute, 0.3f);
+  EXPECT_EQ(birth.day, 4.6041665f);
+  EXPECT_EQ(chart.dayAsEntered, 4);
+  EXPECT_EQ(chart.geoDistance[kSun], 1.0167191f);
+  ExpectAllPrinted({
+      {"ascendant", chart.ascendant, "160.2431"},
+      {"localSiderealTime", chart.localSiderealTime, "4.348197"},
+      {"Sun", chart.geoLongitude[kSun], "102.722367"},
+      {"Moon", chart.geoLongitude[kMoon], "191.08781"},
+      {"moonPhaseAngle", chart.moonPhaseAngle, "268.36545"},
+      {"Mercury", chart.geoLongitude[kMercury], "90.024523"},
+      {"Pluto", chart.geoDistance[kPluto], "30.605055"},
+  });
+}
+
+// What no step fills keeps its previous value; what the engine fills is
+// the same whatever the record held before.
+TEST(ChartTest, SecondComputationOverwritesOnlyWhatTheEngineFills) {
+  const ChartRecord fresh = Compute(Bicentennial());
+  ChartRecord previous = Compute(Birth(8, 23, 59, 31, 12, 1899, -33.9f, -151.2f));
+  for (BodyArrayD* a : {&previous.helioDistance, &previous.helioLongitude, &previous.nodeLongitude,
+                        &previous.eccentricity, &previous.inclination}) {
+    (*a)[kSun] = -7;
+    (*a)[kMoon] = -7;
+  }
+  const ChartRecord again = Compute(Bicentennial(), previous);
+  for (int b = kMercury; b <= kMoon; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    EXPECT_EQ(again.geoLongitude[i], fresh.geoLongitude[i]) << b;
+    EXPECT_EQ(again.geoDistance[i], fresh.geoDistance[i]) << b;
+  }
+  EXPECT_EQ(again.helioDistance[kMoon], fresh.helioDistance[kMoon]);
+  EXPECT_EQ(again.helioDistance[kSun], -7);
+  EXPECT_EQ(again.helioLongitude[kSun], -7);
+  EXPECT_EQ(again.helioLongitude[kMoon], -7);
+  for (const BodyArrayD* a : {&again.nodeLongitude, &again.eccentricity, &again.inclination}) {
+    EXPECT_EQ((*a)[kSun], -7);
+    EXPECT_EQ((*a)[kMoon], -7);
+  }
+}
+
+// With the Sun just past 360, a planet standing a little west of it keeps a
+// longitude above 360 after the one subtraction: Saturn on 1908 March 21.
+TEST(ChartTest, PlanetJustWestOfTheSunPastThreeSixtyStaysAboveThreeSixty) {
+  const ChartRecord chart = Compute(Birth(1, 12, 0, 21, 3, 1908, 40, 75));
+  ASSERT_GT(chart.sunTrueLongitude, 360);
+  EXPECT_GT(chart.geoLongitude[kSaturn], 360);
+  EXPECT_LT(chart.geoLongitude[kSaturn], chart.sunTrueLongitude);
+  EXPECT_LT(chart.geoLongitude[kSun], 1);
+}
+
+bool AllFinite(const ChartRecord& c) {
+  bool finite = std::isfinite(c.ascendant) && std::isfinite(c.localSiderealTime) &&
+                std::isfinite(c.moonPhaseAngle) && std::isfinite(c.julianDay);
+  for (int b = kMercury; b <= kMoon; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    finite = finite && std::isfinite(c.geoLongitude[i]) && std::isfinite(c.geoDistance[i]);
+  }
+  return finite;
+}
+
+// Whatever the form hands over, the computation returns. Odd but finite
+// fields of plausible size still give a finite chart.
+TEST(ChartTest, AnyBirthDataReturns) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    BirthData birth;
+    bool finite;
+  };
+  const Case cases[] = {
+      {"all zero", Birth(0, 0, 0, 0, 0, 0, 0, 0), true},
+      {"month 0", Birth(1, 12, 0, 15, 0, 1976, 40, 75), true},
+      {"month 99", Birth(1, 12, 0, 15, 99, 1976, 40, 75), true},
+      {"latitude 1000", Birth(1, 12, 0, 15, 6, 1976, 1000, 75), true},
+      {"latitude 90", Birth(1, 12, 0, 15, 6, 1976, 90, 75), true},
+      {"longitude 99999", Birth(1, 12, 0, 15, 6, 1976, 40, 99999), true},
+      {"minute 75, day 99", Birth(5, 99, 75, 99, 6, 1976, 40, 75), true},
+      {"negative everything", Birth(-9, -99, -99, -99, -9, -9999, -99, -999), true},
+      {"zone NaN", Birth(kNaN, 12, 0, 15, 6, 1976, 40, 75), true},
+      {"latitude NaN", Birth(1, 12, 0, 15, 6, 1976, kNaN, 75), false},
+      {"year NaN", Birth(1, 12, 0, 15, 6, kNaN, 40, 75), false},
+      {"all NaN", Birth(kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN), false},
+      {"all infinite", Birth(kInf, kInf, kInf, kInf, kInf, kInf, kInf, kInf), false},
+      {"all minus infinite", Birth(-kInf, -kInf, -kInf, -kInf, -kInf, -kInf, -kInf, -kInf), false},
+      {"year 1E30", Birth(1, 12, 0, 15, 6, 1E30f, 40, 75), false},
+      {"all 1E30", Birth(1E30f, 1E30f, 1E30f, 1E30f, 1E30f, 1E30f, 1E30f, 1E30f), false},
+      {"all -1E30", Birth(-1E30f, -1E30f, -1E30f, -1E30f, -1E30f, -1E30f, -1E30f, -1E30f), false},
+      {"largest single", Birth(1, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f), false},
+  };
+  for (const Case& c : cases) {
+    const ChartRecord chart = Compute(c.birth);
+    if (c.finite) {
+      EXPECT_TRUE(AllFinite(chart)) << c.what;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "engine/printed.h"
+
+namespace {
+
+// The corrections use each planet's own evaluated eccentricity.
+TEST(PerturbationsTest, BicentennialCorrections) {
+  const double t = 0.765067875879746;
+  const PerturbationTerms k = ComputePerturbationTerms(t, kDegreesPerRadian);
+  ElementTables elements;
+  LoadElementTables(elements);
+  const double jupiterE = EvaluateElement(elements.eccentricity[kJupiter], t);
+  const double saturnE = EvaluateElement(elements.eccentricity[kSaturn], t);
+  const Perturbations jupiter = ComputePerturbations(k, jupiterE);
+  const Perturbations saturn = ComputePerturbations(k, saturnE);
+  ExpectAllPrinted({
+      {"v", k.v, "0.25301358"},
+      {"P", k.p, "44.669690"},
+      {"Q", k.q, "20.959948"},
+      {"Jupiter's e", jupiterE, "0.04846009"},
+      {"Saturn's e", saturnE, "0.05562756"},
+      {"jupiterLongitudeCorrection", jupiter.jupiterLongitudeCorrection, "0.1108196"},
+      {"jupiterAnomalyCorrection", jupiter.jupiterAnomalyCorrection, "0.0100661"},
+      {"saturnLongitudeCorrection", saturn.saturnLongitudeCorrection, "-0.4317775"},
+      {"saturnAnomalyCorrection", saturn.saturnAnomalyCorrection, "0.3117612"},
+  });
+}
+
+TEST(PerturbationsTest, AtTheEpoch) {
+  const PerturbationTerms k = ComputePerturbationTerms(0, kDegreesPerRadian);
+  EXPECT_EQ(k.v, 0.10000000149011612);
+  EXPECT_EQ(k.p, 237.47555 / static_cast<double>(kDegreesPerRadian));
+  EXPECT_EQ(k.q, 265.9165 / static_cast<double>(kDegreesPerRadian));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The report's first pages for a chart the engine computes: 4 July 1976,
+// 10.30 EDT, latitude 40 N, longitude 75 W.
+#include "report1_fixture.h"
+
+namespace {
+
+using Report1Chart1976 = ReportFixture;
+
+TEST_F(Report1Chart1976, FirstPages) {
+  BirthData& birth = shared.birth;
+  birth.name = "Independence Day    ";
+  birth.hour = 10;
+  birth.minute = 30;
+  birth.minuteShown = 30;
+  birth.day = 4;
+  birth.month = 7;
+  birth.year = 1976;
+  birth.zone = 3;
+  birth.latitude = 40;
+  birth.longitude = 75;
+  LoadElementTables(shared.elements);
+  computeChart(shared.birth, shared.elements, shared.chart);
+
+  EXPECT_FALSE(DriveReport(std::vector<std::string>(5, " ")));
+  ASSERT_GE(script.snapshots().size(), 6u);
+  const char* names[] = {"report_1976_header",     "report_1976_wheel_upper",
+                         "report_1976_wheel_lower", "report_1976_geocentric",
+                         "report_1976_heliocentric", "report_1976_moonphase"};
+  for (std::size_t page = 0; page < 6; ++page) EXPECT_GOLDEN(names[page], Page(page));
+}
+
+}  // namespace
