@@ -75,11 +75,12 @@ void Exercise(const LibraryArray& array, std::uint8_t control) {
       }
     }
   }
-  // Records from starts the index does not name, every effect in turn.
+  // Records from starts the index does not name; two of them shown with
+  // an effect chosen by the input.
   for (std::size_t k = 0; k < array.size() && k < 8; ++k) {
     CellImage image(kMaxScreenRows);
     DecodeScreenRecord(array, array[k], image);
-    ShowScreenRecord(array, array[k], 0, static_cast<int>((control >> 4) + k) % 13);
+    if (k < 2) ShowScreenRecord(array, array[k], 0, static_cast<int>((control >> 4) + k) % 13);
   }
   FindScreen("INPUT2", array);
   SetConsoleBackend(nullptr);

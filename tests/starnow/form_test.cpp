@@ -47,7 +47,7 @@ TEST_F(FormTest, KeysLeaveTheCursorInsideTheFields) {
       {"start", {}, 13, 39},
       {"right on the one-column zone field", {kRight}, 13, 39},
       {"up on row 13 does not wrap", {kUp}, 13, 39},
-      {"down on row 20 does not wrap", Repeat(kDown, 10), 20, 39},
+      {"down on row 20 does not wrap; the year row moved the column", Repeat(kDown, 10), 20, 41},
       {"enter moves to the next field's start", {"\r"}, 14, 39},
       {"enter from 16 leads to 17, column 41", Repeat("\r", 4), 17, 41},
       {"down onto the year", Repeat(kDown, 4), 17, 41},

@@ -1,0 +1,85 @@
+// Charts per second: the whole engine, from birth data to a filled chart
+// record, for a few thousand distinct instants between 1800 and 2100.
+// The allocs/chart counter counts heap allocations inside the timed loop;
+// it must read 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "STARNOW/starnow.h"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The numbers the entry form hands over for one birth.
+struct Instant {
+  float zone, hour, minute, day, month, year, latitude, longitude;
+};
+
+std::vector<Instant> DistinctInstants(std::size_t count) {
+  std::vector<Instant> instants;
+  instants.reserve(count);
+  std::uint32_t seed = 19760704;
+  const auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>((seed >> 8) % range);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    instants.push_back({1 + next(9), next(24), next(60), 1 + next(28), 1 + next(12),
+                        1800 + next(300), next(130) - 65, next(360) - 180});
+  }
+  return instants;
+}
+
+void BM_ComputeChart(benchmark::State& state) {
+  const std::vector<Instant> instants = DistinctInstants(4096);
+  ElementTables elements;
+  LoadElementTables(elements);
+  BirthData birth;
+  ChartRecord chart;
+  std::size_t i = 0;
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) {
+    const Instant& at = instants[i];
+    i = (i + 1) % instants.size();
+    // Field by field: the name (a heap string) is not copied.
+    birth.zone = at.zone;
+    birth.hour = at.hour;
+    birth.minute = at.minute;
+    birth.day = at.day;
+    birth.month = at.month;
+    birth.year = at.year;
+    birth.latitude = at.latitude;
+    birth.longitude = at.longitude;
+    computeChart(birth, elements, chart);
+    benchmark::DoNotOptimize(chart);
+    benchmark::ClobberMemory();
+  }
+  const std::uint64_t during = allocations.load() - before;
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  state.counters["allocs/chart"] =
+      static_cast<double>(during) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ComputeChart);
+
+}  // namespace
+
+BENCHMARK_MAIN();
