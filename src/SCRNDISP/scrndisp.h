@@ -146,5 +146,6 @@ std::string FormatScreenSource(const ScreenSource& screen);
 bool BuildLibraryFile(const std::vector<ScreenSource>& screens, std::string& bytes,
                       std::string& error);
 // Index entry `entry` (1 to count) of a loaded library as a source; false
-// when the entry or its record fails the checks.
+// when the entry or its record fails the checks, or its name has blanks or
+// control characters.
 bool ExtractScreen(const LibraryArray& array, int entry, ScreenSource& screen);

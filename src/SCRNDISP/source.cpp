@@ -304,6 +304,7 @@ bool ExtractScreen(const LibraryArray& array, int entry, ScreenSource& screen) {
     if (c == 0) break;
     read.name += static_cast<char>(c);
   }
+  if (!ValidName(read.name)) return false;  // no source can name it
   read.effectCode = array[first + 2] & 0xFF;
   read.designRows = array[first + 2] >> 8;
   read.window = window;

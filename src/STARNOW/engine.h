@@ -146,7 +146,8 @@ double reduce360(double x);
 
 // arctan(numerator / denominator) in degrees, put in its quadrant by the
 // signs of the quotient and of signNumerator (the numerator as the caller
-// stores it): 0 to 360. A zero denominator gives the limit, 90 for a
+// stores it): 0 to 360, except that a zero signNumerator leaves the arc
+// tangent uncorrected. A zero denominator gives the limit, 90 for a
 // non-negative signNumerator and 270 for a negative one.
 double QuadrantArcTangent(double numerator, double denominator, double signNumerator,
                           float degreesPerRadian);

@@ -94,7 +94,7 @@ void Startup() {
   SetCursorVisible(false);
   ShowScreen("title2");
   WaitKey();
-  shared.chart.degreesPerRadian = 57.29578f;
+  shared.chart.degreesPerRadian = kDegreesPerRadian;
   MainMenu();
 }
 

@@ -3,13 +3,10 @@
 // single; the arithmetic between stores is double.
 #include <cmath>
 
+#include "STARNOW/engine/single.h"
 #include "STARPS/starps.h"
 
 namespace {
-
-// Constants of up to seven digits are single values, widened where they
-// enter double arithmetic.
-constexpr double Single(float value) { return value; }
 
 const double kTanObliquity = Single(0.43369f);  // the semi-arc factor
 const double kCosObliquity = Single(0.91744f);  // right ascension to longitude
@@ -39,11 +36,11 @@ constexpr OppositeCusp kOppositeCusps[] = {{4, 10}, {7, 1}, {5, 11}, {6, 12}, {8
 enum class Branch { upper, lower };
 
 // One intermediate cusp (11, 12, 2 or 3): a fixed-point iteration on the
-// right ascension R, started at the midheaven's plus `offset`.
+// right ascension R, started at the midheaven's right ascension plus `offset`.
 float intermediateCusp(const Angles& angles, float ramcDegrees, float factor, float offset,
                        double divisor, Branch branch) {
   const double sign = branch == Branch::upper ? -1 : 1;
-  float r = static_cast<float>(ramcDegrees + Single(offset));
+  float r = static_cast<float>(double(ramcDegrees) + offset);
   float next = r;
   for (int step = 0; step < kMaxSteps; ++step) {
     const auto x = static_cast<float>(sign * std::sin(angles.Radians(r)) * factor);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/printed.h"
+#include "engine/support.h"
 
 namespace {
 

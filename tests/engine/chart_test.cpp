@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/printed.h"
+#include "engine/support.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ ChartRecord Compute(BirthData birth, ChartRecord chart = {}) {
   return chart;
 }
 
-// The whole computation in its order lands the worked figures in the
+// The whole computation in its order lands the reference figures in the
 // record, and leaves the Sun's and Moon's longitudes normalised.
 TEST(ChartTest, BicentennialRecord) {
   BirthData birth = Bicentennial();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "STARNOW/engine/single.h"
-#include "engine/printed.h"
+#include "engine/support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/printed.h"
+#include "engine/support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/printed.h"
+#include "engine/support.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(TimeScalesTest, JulianDayAtMidnightOfGregorianDates) {
       {1, 1, 1977, 2443144.5},
       {15, 6, 1870, 2404228.5},
       {10, 2, 1500, 2268963.5},
-      {4, 10, 1582, 2299149.5},  // the last Julian day of the reform, as Gregorian
+      {4, 10, 1582, 2299149.5},  // still a Julian-calendar date, counted as Gregorian
       {1, 1, 1000, 2086302.5},
   };
   for (const Case& c : cases) {

@@ -65,12 +65,15 @@ void Exercise(const LibraryArray& array, std::uint8_t control) {
 
     ScreenSource screen;
     if (ExtractScreen(array, entry, screen)) {
-      ScreenSource parsed;
+      ScreenSource readBack;
       std::string error;
       std::string storedName = screen.name;  // the source form stores names in upper case
       for (char& c : storedName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (ParseScreenSource(FormatScreenSource(screen), parsed, error) &&
-          (parsed.cells != screen.cells || parsed.name != storedName)) {
+      const bool readable = screen.effectCode <= 11 &&
+                            (screen.designRows == 25 || screen.designRows == 43 || screen.designRows == 50);
+      const bool parsed = ParseScreenSource(FormatScreenSource(screen), readBack, error);
+      if (parsed != readable) std::abort();
+      if (parsed && (readBack.cells != screen.cells || readBack.name != storedName)) {
         std::abort();  // a screen must read back as itself
       }
     }

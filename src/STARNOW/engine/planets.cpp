@@ -1,5 +1,5 @@
-// Planet positions: elements at the birth instant, Kepler's equation,
-// heliocentric place, then geocentric longitude and distance.
+// Planet positions: elements at the birth instant, Kepler's equation, the
+// heliocentric place, then the geocentric longitude and distance.
 #include <cmath>
 
 #include "STARNOW/engine/single.h"
@@ -22,32 +22,13 @@ double AnomalyFromLongitude(int body, double l, double node, double t) {
   }
 }
 
-// Kepler's equation in degrees, always six rounds, no convergence test.
-double EccentricAnomaly(double m, double e, double degreesPerRadian) {
-  double anomaly = m;
-  for (int round = 0; round < 6; ++round) {
-    anomaly = m + e * std::sin(anomaly / degreesPerRadian) * degreesPerRadian;
-  }
-  return anomaly;
-}
-
-double TrueAnomaly(double eccentricAnomaly, double e, double degreesPerRadian) {
-  const double t =
-      std::sqrt((1 + e) / (1 - e)) * std::tan(eccentricAnomaly / (2 * degreesPerRadian));
-  double nu = std::atan(t) * degreesPerRadian * 2;
-  if (nu < 0) nu += 360;
-  if (nu > 360) nu -= 360;
-  return nu;
-}
-
-// One body's heliocentric place and geocentric longitude.
-void ComputePlanet(int b, const ElementTables& elements, const PerturbationTerms& terms,
-                   const SunWork& sun, ChartRecord& chart, PlanetWork& w) {
+// e, L, i, node and M at T; Jupiter and Saturn with their periodic terms.
+void EvaluateElements(int b, const ElementTables& elements, const PerturbationTerms& terms,
+                      ChartRecord& chart, PlanetWork& w) {
   const double t = chart.centuries;
-  const double degreesPerRadian = chart.degreesPerRadian;
-
   const double e = EvaluateElement(elements.eccentricity[b], t);
   chart.eccentricity[b] = e;
+
   // Only Jupiter and Saturn are corrected, each with its own eccentricity.
   double longitudeCorrection = 0;
   double anomalyCorrection = 0;
@@ -66,74 +47,112 @@ void ComputePlanet(int b, const ElementTables& elements, const PerturbationTerms
   l = reduce360(l);
   w.meanLongitude[b] = l;
 
-  const double i = EvaluateElement(elements.inclination[b], t);
   const double node = EvaluateElement(elements.nodeLongitude[b], t);
-  chart.inclination[b] = i;
+  chart.inclination[b] = EvaluateElement(elements.inclination[b], t);
   chart.nodeLongitude[b] = node;
 
-  double m = EvaluateElement(elements.meanAnomaly[b], t) + anomalyCorrection;
-  m = reduce360(m);
+  double m = reduce360(EvaluateElement(elements.meanAnomaly[b], t) + anomalyCorrection);
   if (b >= kUranus) m = AnomalyFromLongitude(b, l, node, t);
   // Neptune's can lie below -360 (L under about 48 degrees): two rounds.
   if (m < 0) m += 360;
   if (m < 0) m += 360;
   w.meanAnomaly[b] = m;
+  w.semiMajorAxis[b] = elements.semiMajorAxis[b];
+}
 
-  const double a = elements.semiMajorAxis[b];
-  w.semiMajorAxis[b] = a;
-  const double bigE = EccentricAnomaly(m, e, degreesPerRadian);
+// Kepler's equation in degrees: always six rounds, no convergence test.
+double EccentricAnomaly(double m, double e, double degreesPerRadian) {
+  double anomaly = m;
+  for (int round = 0; round < 6; ++round) {
+    anomaly = m + e * std::sin(anomaly / degreesPerRadian) * degreesPerRadian;
+  }
+  return anomaly;
+}
+
+// 0 to 360.
+double TrueAnomaly(double eccentricAnomaly, double e, double degreesPerRadian) {
+  const double t =
+      std::sqrt((1 + e) / (1 - e)) * std::tan(eccentricAnomaly / (2 * degreesPerRadian));
+  double nu = std::atan(t) * degreesPerRadian * 2;
+  if (nu < 0) nu += 360;
+  if (nu > 360) nu -= 360;
+  return nu;
+}
+
+// E, nu and the radius vector r.
+void SolveOrbit(int b, ChartRecord& chart, PlanetWork& w) {
+  const double degreesPerRadian = chart.degreesPerRadian;
+  const double e = chart.eccentricity[b];
+  const double bigE = EccentricAnomaly(w.meanAnomaly[b], e, degreesPerRadian);
   w.eccentricAnomaly[b] = bigE;
-  const double nu = TrueAnomaly(bigE, e, degreesPerRadian);
-  w.trueAnomaly[b] = nu;
-  const double r = a * (1 - e * std::cos(bigE / degreesPerRadian));
-  chart.helioDistance[b] = r;
+  w.trueAnomaly[b] = TrueAnomaly(bigE, e, degreesPerRadian);
+  chart.helioDistance[b] = w.semiMajorAxis[b] * (1 - e * std::cos(bigE / degreesPerRadian));
+}
 
-  const double u = l + nu - m - node;
+// Heliocentric longitude (0 to 360) and latitude (radians).
+void PlaceInOrbit(int b, ChartRecord& chart, PlanetWork& w) {
+  const double degreesPerRadian = chart.degreesPerRadian;
+  const double node = chart.nodeLongitude[b];
+  const double u = w.meanLongitude[b] + w.trueAnomaly[b] - w.meanAnomaly[b] - node;
   w.argumentOfLatitude[b] = u;
   const double sinU = std::sin(u / degreesPerRadian);
-  const double sinI = std::sin(i / degreesPerRadian);
-  // The quadrant goes by the numerator as a single, the quotient by the double.
-  const double numerator = std::cos(i / degreesPerRadian) * sinU;
-  double helioLongitude = QuadrantArcTangent(numerator, std::cos(u / degreesPerRadian),
-                                             static_cast<float>(numerator), chart.degreesPerRadian);
-  helioLongitude += node;
-  if (helioLongitude > 360) helioLongitude -= 360;
-  chart.helioLongitude[b] = helioLongitude;
+  const double i = chart.inclination[b] / degreesPerRadian;
 
-  // Latitude stays in radians: it only enters cos psi.
-  const double sinLatitude = sinU * sinI;
-  const double psi = std::atan(sinLatitude / std::sqrt(1 - sinLatitude * sinLatitude));
-  w.helioLatitude[b] = psi;
+  // The quotient is taken in double, its quadrant by the numerator as a single.
+  const double numerator = std::cos(i) * sinU;
+  double l = QuadrantArcTangent(numerator, std::cos(u / degreesPerRadian),
+                                static_cast<float>(numerator), chart.degreesPerRadian);
+  l += node;
+  if (l > 360) l -= 360;
+  chart.helioLongitude[b] = l;
 
-  const double fromSun = helioLongitude / degreesPerRadian - chart.sunTrueLongitude / degreesPerRadian;
-  const double y = r * std::cos(psi) * std::sin(fromSun);
-  const double x = r * std::cos(psi) * std::cos(fromSun) + sun.distance;
-  // With the Sun just past 360, a planet close west of it can end above 360
+  // The latitude stays in radians: it only ever enters cos psi.
+  const double sinLatitude = sinU * std::sin(i);
+  w.helioLatitude[b] = std::atan(sinLatitude / std::sqrt(1 - sinLatitude * sinLatitude));
+}
+
+// Geocentric longitude from the heliocentric place and the Sun.
+void ViewFromEarth(int b, const SunWork& sun, ChartRecord& chart, const PlanetWork& w) {
+  const double degreesPerRadian = chart.degreesPerRadian;
+  const double sunLongitude = chart.sunTrueLongitude;
+  const double r = chart.helioDistance[b];
+  const double cosPsi = std::cos(w.helioLatitude[b]);
+  const double fromSun =
+      chart.helioLongitude[b] / degreesPerRadian - sunLongitude / degreesPerRadian;
+  const double y = r * cosPsi * std::sin(fromSun);
+  const double x = r * cosPsi * std::cos(fromSun) + sun.distance;
+  // With the Sun just past 360, a planet close west of it stays above 360
   // after the one subtraction; the value goes on as it is.
-  double geoLongitude = QuadrantArcTangent(y, x, y, chart.degreesPerRadian) + chart.sunTrueLongitude;
-  if (geoLongitude > 360) geoLongitude -= 360;
-  chart.geoLongitude[b] = geoLongitude;
+  double lambda = QuadrantArcTangent(y, x, y, chart.degreesPerRadian) + sunLongitude;
+  if (lambda > 360) lambda -= 360;
+  chart.geoLongitude[b] = lambda;
 }
 
 // Distance from the Earth, AU, rounded to single.
-float GeocentricDistance(double r, double psi, double helioLongitude, const SunWork& sun,
-                         const ChartRecord& chart) {
+float DistanceFromEarth(int b, const SunWork& sun, const ChartRecord& chart, const PlanetWork& w) {
   const double degreesPerRadian = chart.degreesPerRadian;
   const double bigR = sun.distance;
-  const double fromEarth =
-      helioLongitude / degreesPerRadian - chart.earthHelioLongitude / degreesPerRadian;
-  return static_cast<float>(
-      std::sqrt(bigR * bigR + r * r - 2 * r * std::cos(psi) * std::cos(fromEarth) * bigR));
+  const double r = chart.helioDistance[b];
+  const double fromEarth = chart.helioLongitude[b] / degreesPerRadian -
+                           chart.earthHelioLongitude / degreesPerRadian;
+  return static_cast<float>(std::sqrt(bigR * bigR + r * r -
+                                      2 * r * std::cos(w.helioLatitude[b]) *
+                                          std::cos(fromEarth) * bigR));
 }
 
 }  // namespace
 
 void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
                     PlanetWork& work) {
-  const PerturbationTerms terms = ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
-  for (int b = kMercury; b <= kPluto; ++b) ComputePlanet(b, elements, terms, sun, chart, work);
+  const PerturbationTerms terms =
+      ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
   for (int b = kMercury; b <= kPluto; ++b) {
-    chart.geoDistance[b] =
-        GeocentricDistance(chart.helioDistance[b], work.helioLatitude[b], chart.helioLongitude[b], sun, chart);
+    EvaluateElements(b, elements, terms, chart, work);
+    SolveOrbit(b, chart, work);
+    PlaceInOrbit(b, chart, work);
+    ViewFromEarth(b, sun, chart, work);
+  }
+  for (int b = kMercury; b <= kPluto; ++b) {
+    chart.geoDistance[b] = DistanceFromEarth(b, sun, chart, work);
   }
 }

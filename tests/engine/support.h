@@ -1,5 +1,6 @@
-// Checks a computed value against a figure as printed: the value, written
-// with as many decimals as the figure shows, must read exactly the same.
+// Engine test support: figures compared as printed (the value, written with
+// as many decimals as the figure shows, must read exactly the same) and
+// birth data as the entry form leaves it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,5 +51,5 @@ inline BirthData Birth(float zone, float hour, float minute, float day, float mo
   return birth;
 }
 
-// 1976 July 4, 10.30 EDT, at 40 N 75 W: the chart the worked figures follow.
+// 1976 July 4, 10.30 EDT, at 40 N 75 W: the reference chart of these tests.
 inline BirthData Bicentennial() { return Birth(3, 10, 30, 4, 7, 1976, 40, 75); }
