@@ -29,8 +29,8 @@ void PairsTitle() {
 
 // One relation: every pair (r, s), r < s, in BodyIndex order, that `holds`,
 // listed with its sentence under an indent of `indent` blanks.
-template <typename Test, typename Texts>
-void ListPairs(Test holds, std::string_view relation, const Texts& texts, int indent) {
+void ListPairs(bool (*holds)(double, double), std::string_view relation, const PairTextTable& texts,
+               int indent) {
   const BodyArrayD& longitude = shared.chart.geoLongitude;
   for (int r = 1; r < kBodies; ++r) {
     for (int s = r + 1; s <= kBodies; ++s) {
@@ -78,8 +78,8 @@ PageOutcome OppositionsConjunctionsPage() {
   WriteBirthLine(kBirthPrefix);
   for (std::string_view line : kPairExplanation) WriteTextLine(line);
   EndLine();
-  ListPairs([](double a, double b) { return InOpposition(a, b); }, "Opposition", oppositionTexts, 5);
-  ListPairs([](double a, double b) { return InConjunction(a, b); }, "Conjunction", conjunctionTexts, 4);
+  ListPairs(InOpposition, "Opposition", oppositionTexts, 5);
+  ListPairs(InConjunction, "Conjunction", conjunctionTexts, 4);
   WriteTextLine(" For some Horoscopes there are no Oppositions or Conjunctions.");
   // The pairs may have scrolled the screen; the prompt keeps the last row.
   MoveCursor(25, 1);

@@ -7,19 +7,7 @@ namespace {
 using Report1Chart1976 = ReportFixture;
 
 TEST_F(Report1Chart1976, FirstPages) {
-  BirthData& birth = shared.birth;
-  birth.name = "Independence Day    ";
-  birth.hour = 10;
-  birth.minute = 30;
-  birth.minuteShown = 30;
-  birth.day = 4;
-  birth.month = 7;
-  birth.year = 1976;
-  birth.zone = 3;
-  birth.latitude = 40;
-  birth.longitude = 75;
-  LoadElementTables(shared.elements);
-  computeChart(shared.birth, shared.elements, shared.chart);
+  Chart1976();
 
   EXPECT_FALSE(DriveReport(std::vector<std::string>(5, " ")));
   ASSERT_GE(script.snapshots().size(), 6u);

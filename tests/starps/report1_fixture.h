@@ -74,6 +74,24 @@ class ReportFixture : public ::testing::Test {
     for (int body = 1; body <= kBodies; ++body) shared.chart.geoLongitude[body] = -1;
   }
 
+  // 4 July 1976, 10.30 EDT, latitude 40 N, longitude 75 W, as the engine
+  // computes it.
+  static void Chart1976() {
+    BirthData& birth = shared.birth;
+    birth.name = "Independence Day    ";
+    birth.hour = 10;
+    birth.minute = 30;
+    birth.minuteShown = 30;
+    birth.day = 4;
+    birth.month = 7;
+    birth.year = 1976;
+    birth.zone = 3;
+    birth.latitude = 40;
+    birth.longitude = 75;
+    LoadElementTables(shared.elements);
+    computeChart(shared.birth, shared.elements, shared.chart);
+  }
+
   // Geocentric longitudes in BodyIndex order, Mercury first.
   static void Longitudes(const std::array<double, kBodies>& degrees) {
     for (int body = 1; body <= kBodies; ++body) shared.chart.geoLongitude[body] = degrees[body - 1];

@@ -7,19 +7,7 @@ namespace {
 using Report2Chart1976 = ReportFixture;
 
 TEST_F(Report2Chart1976, LaterPagesAndTheClosingQuestion) {
-  BirthData& birth = shared.birth;
-  birth.name = "Independence Day    ";
-  birth.hour = 10;
-  birth.minute = 30;
-  birth.minuteShown = 30;
-  birth.day = 4;
-  birth.month = 7;
-  birth.year = 1976;
-  birth.zone = 3;
-  birth.latitude = 40;
-  birth.longitude = 75;
-  LoadElementTables(shared.elements);
-  computeChart(shared.birth, shared.elements, shared.chart);
+  Chart1976();
 
   // Six pages of the first part, three readings, the ascendant, the pairs,
   // the aspects and the houses each take a key; then the answer.
