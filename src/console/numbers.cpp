@@ -70,12 +70,11 @@ std::string PlainText(double value, int significant, char exponentLetter) {
     return text;
   }
   text += digits.substr(0, 1);
-  if (k > 1) text += "." + digits.substr(1);
+  if (k > 1) text.append(1, '.').append(digits, 1);
   text += exponentLetter;
   text += exponent < 0 ? '-' : '+';
-  std::string power = std::to_string(std::abs(exponent));
-  if (power.size() < 2) power.insert(0, "0");
-  return text + power;
+  if (std::abs(exponent) < 10) text += '0';
+  return text.append(std::to_string(std::abs(exponent)));
 }
 
 // |value| rounded half up to `places` decimals, from its exact value:
@@ -135,7 +134,9 @@ std::string FormattedText(std::string_view numericTemplate, double value) {
   } else {
     auto [whole, fraction] = FixedDigits(std::fabs(value), after);
     if (whole.empty() && before >= 1) whole = "0";
-    text = (value < 0 ? "-" : "") + whole + (point ? "." + fraction : "");
+    text = value < 0 ? "-" : "";
+    text += whole;
+    if (point) text.append(1, '.').append(fraction);
   }
   if (text.size() > width) {
     text.insert(0, "%");
