@@ -1,113 +1,327 @@
-// Bytes the terminal backend sends: for one character typed into a form
-// field, and for a change to a whole new page. The backend runs on a
-// pseudo-terminal of 80x25 whose other end this program reads and counts.
+// What the terminal backend sends, measured on the program itself: the
+// program runs in this process on the terminal backend over a
+// pseudo-terminal of 80x25, its keys are typed at the other end, and the
+// bytes that come back are counted key by key. Reported:
+//   - start-up to the first key wait (opening the terminal, loading the
+//     screen library, the first screen shown);
+//   - bytes for each character typed into the entry form;
+//   - bytes for each page of a whole report (1976 July 4, 10.30 EDT,
+//     40 N 75 W) and for the steps around it.
+// Options: --dump also prints each step's bytes (escapes shown as \E).
+// Results go to stderr: stdout is the pseudo-terminal while the program runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "STARNOW/starnow.h"
 #include "console/console.h"
 
 namespace {
 
-// Standard input and output moved to a pseudo-terminal for the lifetime of
-// the object; `Sent()` reads and counts what reached the other end.
+// Written after each presented screen: once it arrives at the other end,
+// everything sent before it has arrived too.
+constexpr std::string_view kMarker = "\x1b_bench-marker\x1b\\";
+
+// Standard input and output moved to a pseudo-terminal while open; a thread
+// keeps reading the other end, so the program never blocks on a full buffer.
 class PseudoTerminal {
  public:
-  PseudoTerminal() {
+  bool Open() {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
-    fcntl(master_, F_SETFL, O_NONBLOCK);
+    int slave = -1;
+    if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return false;
     std::fflush(stdout);
     savedIn_ = dup(STDIN_FILENO);
     savedOut_ = dup(STDOUT_FILENO);
-    dup2(slave_, STDIN_FILENO);
-    dup2(slave_, STDOUT_FILENO);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    close(slave);
+    stop_ = false;
+    reader_ = std::thread([this] { Drain(); });
+    return true;
   }
-  ~PseudoTerminal() {
+
+  void Close() {
     std::fflush(stdout);
-    Sent();
     dup2(savedIn_, STDIN_FILENO);
     dup2(savedOut_, STDOUT_FILENO);
-    for (const int fd : {savedIn_, savedOut_, slave_, master_}) close(fd);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    reader_.join();
+    for (const int fd : {savedIn_, savedOut_, master_}) close(fd);
   }
-  PseudoTerminal(const PseudoTerminal&) = delete;
-  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-  // Bytes sent since the last call.
-  long Sent() {
-    long total = 0;
-    char buffer[4096];
-    for (ssize_t n; (n = read(master_, buffer, sizeof buffer)) > 0;) total += n;
-    return total;
+  // Bytes typed at the keyboard.
+  void Type(std::string_view bytes) {
+    if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      std::abort();
+    }
+  }
+
+  // Everything sent to the terminal since the last call.
+  std::string Collect() {
+    std::fflush(stdout);
+    if (write(STDOUT_FILENO, kMarker.data(), kMarker.size()) != static_cast<ssize_t>(kMarker.size())) {
+      std::abort();
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    std::size_t at = std::string::npos;
+    const bool arrived = arrived_.wait_for(lock, std::chrono::seconds(10), [&] {
+      at = received_.find(kMarker);
+      return at != std::string::npos;
+    });
+    if (!arrived) {
+      std::cerr << "bench_terminal: the terminal's output stopped arriving\n";
+      std::abort();
+    }
+    std::string sent = received_.substr(0, at);
+    received_.erase(0, at + kMarker.size());
+    return sent;
   }
 
  private:
-  int master_ = -1, slave_ = -1, savedIn_ = -1, savedOut_ = -1;
+  void Drain() {
+    char buffer[4096];
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_) return;
+      }
+      pollfd fd{master_, POLLIN, 0};
+      if (poll(&fd, 1, 20) <= 0) continue;
+      const ssize_t got = read(master_, buffer, sizeof buffer);
+      if (got <= 0) continue;
+      std::lock_guard<std::mutex> lock(mutex_);
+      received_.append(buffer, static_cast<std::size_t>(got));
+      arrived_.notify_all();
+    }
+  }
+
+  int master_ = -1, savedIn_ = -1, savedOut_ = -1;
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::string received_;
+  bool stop_ = false;
+  std::thread reader_;
 };
 
-// A page of text in two colours, different for each `variant`.
-void DrawPage(int variant) {
-  SetColor(14, 1);
-  ClearScreen();
-  for (int row = 1; row <= kScrollRows; ++row) {
-    std::string line;
-    for (int i = 0; i < 78; ++i) line += static_cast<char>('a' + (row * 7 + i + variant * 5) % 26);
-    SetColor(row % 2 == 0 ? 15 : 11, 1);
-    MoveCursor(row, 2);
-    WriteText(line);
+PseudoTerminal terminal;
+
+enum class StepKind { other, formCharacter, reportPage };
+
+// One key of a run: the bytes the keyboard sends, and what the key brings.
+struct ScriptKey {
+  std::string typed;
+  std::string shows;
+  StepKind kind;
+};
+
+// What the terminal received from one key wait to the next.
+struct Step {
+  std::string shows;
+  StepKind kind;
+  std::string sent;
+};
+
+// The terminal backend with its keys typed from a script: before each key
+// wait the screen is presented and what was sent is recorded.
+class MeteredBackend final : public ConsoleBackend {
+ public:
+  MeteredBackend(ConsoleBackend& inner, std::vector<ScriptKey> keys)
+      : inner_(inner), keys_(std::move(keys)) {}
+
+  std::string NextKey(const ScreenModel& screen) override {
+    inner_.Pause(screen, 0);
+    const ScriptKey* last = next_ == 0 ? nullptr : &keys_[next_ - 1];
+    steps_.push_back({last != nullptr ? last->shows : "start-up: first screen",
+                      last != nullptr ? last->kind : StepKind::other, terminal.Collect()});
+    if (next_ == keys_.size()) throw InputEnded();
+    terminal.Type(keys_[next_++].typed);
+    for (;;) {
+      std::string key = inner_.NextKey(screen);
+      if (!key.empty()) return key;
+    }
+  }
+  void Pause(const ScreenModel& screen, double seconds) override { inner_.Pause(screen, seconds); }
+  double Now() override { return inner_.Now(); }
+  int DisplayRows() override { return inner_.DisplayRows(); }
+
+  const std::vector<Step>& steps() const { return steps_; }
+  bool AllKeysTaken() const { return next_ == keys_.size(); }
+
+ private:
+  ConsoleBackend& inner_;
+  std::vector<ScriptKey> keys_;
+  std::size_t next_ = 0;
+  std::vector<Step> steps_;
+};
+
+// The program from start-up until its keys run out, or until it ends.
+// Returns the steps; `ended` tells whether the program came to its end.
+std::vector<Step> RunProgramOnTerminal(std::vector<ScriptKey> keys, bool& ended) {
+  ResetConsole();
+  shared = SharedBlock{};
+  ConsoleBackend* backend = OpenTerminalBackend();
+  if (backend == nullptr) std::abort();
+  MeteredBackend metered(*backend, std::move(keys));
+  SetConsoleBackend(&metered);
+  ended = false;
+  try {
+    Startup();
+    ended = true;
+  } catch (const InputEnded&) {
+  }
+  SetConsoleBackend(nullptr);
+  CloseTerminalBackend();
+  terminal.Collect();  // what closing sent belongs to no step
+  return metered.steps();
+}
+
+// The 1976 horoscope from the splash screen to the end of the program.
+std::vector<ScriptKey> HoroscopeKeys() {
+  std::vector<ScriptKey> keys = {{" ", "title screen", StepKind::other},
+                                 {" ", "menu", StepKind::other},
+                                 {"h", "entry form", StepKind::other}};
+  const auto field = [&](std::string_view text, bool enter = true) {
+    for (const char c : text) keys.push_back({std::string(1, c), "form: typed '" + std::string(1, c) + "'",
+                                              StepKind::formCharacter});
+    if (enter) keys.push_back({"\r", "form: Enter, next field", StepKind::other});
+  };
+  field("3");      // zone: EDT
+  field("10.30");  // time
+  field("4");      // day
+  field("7");      // month
+  field("76");     // year, last two digits
+  field("40");     // latitude
+  field("75");     // longitude
+  field("Independence Day", false);
+  keys.push_back({"\x1b" "c", "report: header (Alt+C)", StepKind::reportPage});
+  for (const char* page : {"wheel, upper half", "wheel, lower half", "geocentric data",
+                           "heliocentric data", "moon phase", "reading 1", "reading 2",
+                           "reading 3", "ascendant", "pairs", "table of aspects",
+                           "table of houses", "closing question"}) {
+    keys.push_back({" ", std::string("report: ") + page, StepKind::reportPage});
+  }
+  keys.push_back({"n", "closing question: n", StepKind::other});
+  keys.push_back({"\r", "end of the program", StepKind::other});
+  return keys;
+}
+
+bool dump = false;
+std::vector<Step> journey;
+
+// The bytes with control characters shown: ESC as \E, others as \xNN.
+std::string Visible(std::string_view bytes) {
+  std::string shown;
+  for (const char c : bytes) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code == 0x1b) {
+      shown += "\\E";
+    } else if (code < 0x20 || code == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", code);
+      shown += hex;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+void BM_StartupToFirstKeyWait(benchmark::State& state) {
+  for (auto _ : state) {
+    bool ended = false;
+    const std::vector<Step> steps = RunProgramOnTerminal({}, ended);
+    state.PauseTiming();
+    if (steps.size() != 1) state.SkipWithError("no first key wait");
+    state.ResumeTiming();
   }
 }
 
-template <typename Step>
-void RunOnTerminal(benchmark::State& state, Step step) {
-  PseudoTerminal terminal;
-  ConsoleBackend* backend = OpenTerminalBackend();
-  if (backend == nullptr) {
-    state.SkipWithError("no terminal backend");
+void BM_HoroscopeReport(benchmark::State& state) {
+  bool ended = false;
+  for (auto _ : state) journey = RunProgramOnTerminal(HoroscopeKeys(), ended);
+  if (!ended) {
+    state.SkipWithError("the program did not come to its end with the script's last key");
     return;
   }
-  SetConsoleBackend(backend);
-  ResetConsole();
-  DrawPage(0);
-  Pause(0);
-  terminal.Sent();
-  long bytes = 0;
-  int iteration = 0;
-  for (auto _ : state) {
-    step(++iteration);
-    Pause(0);  // presents the screen
-    bytes += terminal.Sent();
+  double typedTotal = 0, typedMost = 0, typedCount = 0, pageTotal = 0, pageMost = 0, pages = 0;
+  for (const Step& step : journey) {
+    const auto bytes = static_cast<double>(step.sent.size());
+    if (step.kind == StepKind::formCharacter) {
+      typedTotal += bytes;
+      typedMost = std::max(typedMost, bytes);
+      ++typedCount;
+    } else if (step.kind == StepKind::reportPage) {
+      pageTotal += bytes;
+      pageMost = std::max(pageMost, bytes);
+      ++pages;
+    }
   }
-  CloseTerminalBackend();
-  state.counters["bytes"] =
-      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  state.counters["typed_mean"] = typedTotal / typedCount;
+  state.counters["typed_max"] = typedMost;
+  state.counters["page_mean"] = pageTotal / pages;
+  state.counters["page_max"] = pageMost;
 }
 
-// One character typed into a 20-character field: the cell and the cursor.
-void BM_TypedCharacter(benchmark::State& state) {
-  RunOnTerminal(state, [](int iteration) {
-    SetColor(0, 7);
-    MoveCursor(5, 30 + iteration % 20);
-    WriteText(std::string(1, static_cast<char>('A' + iteration % 26)));
-  });
+void PrintJourney() {
+  if (journey.empty()) return;
+  std::cerr << "\nBytes sent to the terminal, key by key (1976 report):\n";
+  for (const Step& step : journey) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%7zu  %s\n", step.sent.size(), step.shows.c_str());
+    std::cerr << line;
+    if (dump) std::cerr << "         " << Visible(step.sent) << "\n";
+  }
 }
-BENCHMARK(BM_TypedCharacter);
-
-// A new page of text over the whole screen.
-void BM_PageChange(benchmark::State& state) {
-  RunOnTerminal(state, [](int iteration) { DrawPage(iteration % 2 + 1); });
-}
-BENCHMARK(BM_PageChange);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dump") == 0) {
+      dump = true;
+    } else {
+      std::cerr << "usage: bench_terminal [benchmark options] [--dump]\n";
+      return 2;
+    }
+  }
+  // The program finds its screen library in the working directory.
+  std::filesystem::current_path(std::filesystem::path(SC_LIBRARY_FILE).parent_path());
+  setenv("TERM", "xterm-256color", 1);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  if (!terminal.Open()) return 1;
+  benchmark::RegisterBenchmark("StartupToFirstKeyWait", BM_StartupToFirstKeyWait)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("HoroscopeReport", BM_HoroscopeReport)
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::ConsoleReporter reporter;
+  reporter.SetOutputStream(&std::cerr);
+  reporter.SetErrorStream(&std::cerr);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  terminal.Close();
+  PrintJourney();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -149,6 +149,11 @@ int RunProgram() {
     Startup();
   } catch (const InputEnded& ended) {
     status = ended.signal != 0 ? 128 + ended.signal : 1;
+  } catch (const ConsoleError& error) {
+    CloseTerminalBackend();
+    SetConsoleBackend(nullptr);
+    std::fprintf(stderr, "starcompass: %s\n", error.what());
+    return 2;
   }
   CloseTerminalBackend();
   SetConsoleBackend(nullptr);

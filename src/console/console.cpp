@@ -92,16 +92,25 @@ void ClearScreen() {
   pendingWrap = false;
 }
 
+// Colours and positions outside the screen are program errors: they stop
+// the program (cleanly, through ConsoleError) before anything is written.
 void SetColor(int foreground, int background) {
-  screen.foreground = std::clamp(foreground, 0, 31);
-  screen.background = std::clamp(background, 0, 7);
+  if (foreground < 0 || foreground > 31 || background < 0 || background > 7) {
+    throw ConsoleError("SetColor(" + std::to_string(foreground) + ", " + std::to_string(background) +
+                       "): colour out of range");
+  }
+  screen.foreground = foreground;
+  screen.background = background;
 }
 
-// Out-of-range positions are clamped to the screen: no caller passes them,
-// and a clamped cursor is kinder than ending the program.
 void MoveCursor(int row, int column) {
-  if (row != kKeep) screen.cursorRow = std::clamp(row, 1, screen.rows);
-  if (column != kKeep) screen.cursorColumn = std::clamp(column, 1, kScreenColumns);
+  if ((row != kKeep && (row < 1 || row > screen.rows)) ||
+      (column != kKeep && (column < 1 || column > kScreenColumns))) {
+    throw ConsoleError("MoveCursor(" + std::to_string(row) + ", " + std::to_string(column) +
+                       "): position outside the screen");
+  }
+  if (row != kKeep) screen.cursorRow = row;
+  if (column != kKeep) screen.cursorColumn = column;
   pendingWrap = false;
 }
 

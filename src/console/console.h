@@ -50,6 +50,13 @@ struct InputEnded : std::runtime_error {
   int signal;  // the signal that ended the run, 0 if none
 };
 
+// Thrown by a primitive called with values outside its range (a colour, a
+// screen position, a template of more than 24 digit positions): a program
+// error. main() restores the terminal, names it on stderr and exits non-zero.
+struct ConsoleError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
 // A backend presents the model and supplies keys.
 class ConsoleBackend {
  public:

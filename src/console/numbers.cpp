@@ -20,6 +20,9 @@ struct Digits {
 // digits; 160 places settle every half-up decision of 7 or 15 digits.
 constexpr int kExpansionPlaces = 160;
 
+// The widest numeric field a template may have.
+constexpr int kMaxTemplateDigits = 24;
+
 Digits RoundedDigits(double magnitude, int significant) {
   char buffer[kExpansionPlaces + 32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
@@ -127,6 +130,10 @@ std::string FormattedText(std::string_view numericTemplate, double value) {
     }
   }
   const std::size_t width = end - start;
+  if (before + after > kMaxTemplateDigits) {
+    throw ConsoleError("WriteFormatted(\"" + std::string(numericTemplate) + "\"): more than " +
+                       std::to_string(kMaxTemplateDigits) + " digit positions");
+  }
 
   std::string text;
   if (!std::isfinite(value)) {

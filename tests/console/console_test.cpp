@@ -219,9 +219,27 @@ TEST_F(ConsoleTest, RowCountsAndOffScreenAccess) {
   PutCell(26, 1, Cell{'q', 7});  // off the screen: ignored
   EXPECT_EQ(ScreenCharAt(26, 1), ' ');
   EXPECT_EQ(ScreenCharAt(0, 0), ' ');
-  MoveCursor(99, 99);
+}
+
+TEST_F(ConsoleTest, ValuesOutsideTheirRangesStopTheProgram) {
+  MoveCursor(3, 7);
+  SetColor(14, 1);
+  EXPECT_THROW(MoveCursor(26, 1), ConsoleError);
+  EXPECT_THROW(MoveCursor(1, 81), ConsoleError);
+  EXPECT_THROW(MoveCursor(-1), ConsoleError);
+  EXPECT_THROW(SetColor(32, 0), ConsoleError);
+  EXPECT_THROW(SetColor(7, 8), ConsoleError);
+  EXPECT_THROW(SetColor(-1, 0), ConsoleError);
+  EXPECT_THROW(WriteFormatted(std::string(25, '#'), 1.0), ConsoleError);
+  EXPECT_THROW(WriteFormatted(std::string(12, '#') + "." + std::string(13, '#'), 1.0), ConsoleError);
+  // Nothing changed, and the widest allowed template works.
+  EXPECT_EQ(Screen().cursorRow, 3);
+  EXPECT_EQ(Screen().cursorColumn, 7);
+  EXPECT_EQ(CurrentAttribute(), 0x1E);
+  EXPECT_EQ(FormattedText(std::string(24, '#'), 5.0), std::string(23, ' ') + "5");
+  MoveCursor(25, 80);  // the corners are inside
+  MoveCursor(kKeep, 1);
   EXPECT_EQ(Screen().cursorRow, 25);
-  EXPECT_EQ(Screen().cursorColumn, 80);
 }
 
 TEST(Cp437Test, EveryCodeRoundTripsThroughUnicode) {

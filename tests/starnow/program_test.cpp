@@ -50,6 +50,7 @@ TEST_F(ProgramTest, MenuAndExit) {
   EXPECT_EQ(menu.At(2, 20).attr, 0x1E);
   EXPECT_FALSE(menu.cursorVisible);
   // The end: grey on black, the closing line at row 12, column 15.
+  EXPECT_GOLDEN("closing", Screen());
   EXPECT_EQ(Row(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +
                                    std::string(80 - 14 - 43, ' '));
   EXPECT_EQ(CellAt(1, 1).attr, 0x07);
