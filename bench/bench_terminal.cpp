@@ -153,6 +153,7 @@ class MeteredBackend final : public ConsoleBackend {
     const ScriptKey* last = next_ == 0 ? nullptr : &keys_[next_ - 1];
     steps_.push_back({last != nullptr ? last->shows : "start-up: first screen",
                       last != nullptr ? last->kind : StepKind::other, terminal.Collect()});
+    if (steps_.size() == 1) firstWait_ = std::chrono::steady_clock::now();
     if (next_ == keys_.size()) throw InputEnded();
     terminal.Type(keys_[next_++].typed);
     for (;;) {
@@ -165,34 +166,43 @@ class MeteredBackend final : public ConsoleBackend {
   int DisplayRows() override { return inner_.DisplayRows(); }
 
   const std::vector<Step>& steps() const { return steps_; }
-  bool AllKeysTaken() const { return next_ == keys_.size(); }
+  std::chrono::steady_clock::time_point firstWait() const { return firstWait_; }
 
  private:
   ConsoleBackend& inner_;
   std::vector<ScriptKey> keys_;
   std::size_t next_ = 0;
   std::vector<Step> steps_;
+  std::chrono::steady_clock::time_point firstWait_;
+};
+
+struct Run {
+  std::vector<Step> steps;
+  bool ended = false;     // the program came to its end with the last key
+  double startup = 0;     // seconds from opening the terminal to the first key wait
 };
 
 // The program from start-up until its keys run out, or until it ends.
-// Returns the steps; `ended` tells whether the program came to its end.
-std::vector<Step> RunProgramOnTerminal(std::vector<ScriptKey> keys, bool& ended) {
+Run RunProgramOnTerminal(std::vector<ScriptKey> keys) {
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
   ResetConsole();
   shared = SharedBlock{};
   ConsoleBackend* backend = OpenTerminalBackend();
   if (backend == nullptr) std::abort();
   MeteredBackend metered(*backend, std::move(keys));
   SetConsoleBackend(&metered);
-  ended = false;
   try {
     Startup();
-    ended = true;
+    run.ended = true;
   } catch (const InputEnded&) {
   }
   SetConsoleBackend(nullptr);
   CloseTerminalBackend();
   terminal.Collect();  // what closing sent belongs to no step
-  return metered.steps();
+  run.steps = metered.steps();
+  run.startup = std::chrono::duration<double>(metered.firstWait() - start).count();
+  return run;
 }
 
 // The 1976 horoscope from the splash screen to the end of the program.
@@ -246,20 +256,23 @@ std::string Visible(std::string_view bytes) {
   return shown;
 }
 
+// Timed by hand: the run's closing is not part of its start-up.
 void BM_StartupToFirstKeyWait(benchmark::State& state) {
   for (auto _ : state) {
-    bool ended = false;
-    const std::vector<Step> steps = RunProgramOnTerminal({}, ended);
-    state.PauseTiming();
-    if (steps.size() != 1) state.SkipWithError("no first key wait");
-    state.ResumeTiming();
+    const Run run = RunProgramOnTerminal({});
+    if (run.steps.size() != 1) {
+      state.SkipWithError("no first key wait");
+      return;
+    }
+    state.SetIterationTime(run.startup);
   }
 }
 
 void BM_HoroscopeReport(benchmark::State& state) {
-  bool ended = false;
-  for (auto _ : state) journey = RunProgramOnTerminal(HoroscopeKeys(), ended);
-  if (!ended) {
+  Run run;
+  for (auto _ : state) run = RunProgramOnTerminal(HoroscopeKeys());
+  journey = run.steps;
+  if (!run.ended) {
     state.SkipWithError("the program did not come to its end with the script's last key");
     return;
   }
@@ -311,6 +324,7 @@ int main(int argc, char** argv) {
   setenv("LC_ALL", "C.UTF-8", 1);
   if (!terminal.Open()) return 1;
   benchmark::RegisterBenchmark("StartupToFirstKeyWait", BM_StartupToFirstKeyWait)
+      ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("HoroscopeReport", BM_HoroscopeReport)
       ->Iterations(1)

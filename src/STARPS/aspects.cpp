@@ -40,11 +40,6 @@ double Separation(double a, double b) {
   return apart > 180 ? 360 - apart : apart;
 }
 
-float Separation(float a, float b) {
-  const float apart = std::fabs(a - b);
-  return apart > 180 ? 360 - apart : apart;
-}
-
 // Bounds strict: exactly 175 or 185 is no opposition on the page, though the
 // table, with its closed bands, shows "Op" for it.
 bool InOpposition(double a, double b) {
@@ -54,8 +49,11 @@ bool InOpposition(double a, double b) {
 
 bool InConjunction(double a, double b) { return Separation(a, b) <= kOrb; }
 
+// The singles are widened before they are subtracted, which makes the
+// difference exact: as singles, 5.3 and 0.3 would come out exactly 5 apart
+// instead of just over.
 std::string_view aspectCode(float a, float b) {
-  const float apart = Separation(a, b);
+  const double apart = Separation(double{a}, double{b});
   for (const AspectBand& band : kAspectBands) {
     if (apart >= band.angle - kOrb && apart <= band.angle + kOrb) return band.code;
   }

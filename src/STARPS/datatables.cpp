@@ -50,8 +50,6 @@ constexpr std::string_view kPhaseNotes[] = {
 
 constexpr std::string_view kTablePrompt =
     "                   ***    Press any key to continue ( Q to Quit )  *** ";
-constexpr std::string_view kPhasePrompt =
-    "                   ***    Press any key to continue  ( Q to Quit )   *** ";
 
 // Rows 1 to 5 of every data page.
 void WritePageHead() {
@@ -174,5 +172,5 @@ PageOutcome MoonPhasePage() {
   WriteText("        Phase of Moon = ");
   WriteFormatted("###.### ", shared.chart.moonPhaseAngle, true);
   WriteLines(kPhaseNotes);
-  return PagePrompt(kPhasePrompt);
+  return PagePrompt(kContinuePrompt);
 }

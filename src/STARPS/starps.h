@@ -88,8 +88,9 @@ PageOutcome OppositionsConjunctionsPage();
 PageOutcome AspectTablePage();
 void HouseTablePage();   // any key continues; no key after the latitude notice
 void ClosingQuestion();  // "Y"/"y": wheel emptied, quitFlag 0; else quitFlag 1
-// The prompt of the reading pages 2 and 3 and of the oppositions and
-// conjunctions page, written by the page itself before PagePrompt.
+// The prompt of the Moon phase page, of the reading pages 2 and 3 and of the
+// oppositions and conjunctions page (those three write it themselves before
+// PagePrompt).
 inline constexpr std::string_view kContinuePrompt =
     "                   ***    Press any key to continue  ( Q to Quit )   *** ";
 
@@ -119,7 +120,6 @@ BodyArrayF AspectLongitudes(const ChartRecord& chart);
 // Separation of two longitudes (degrees, 0..360) measured the short way
 // round, 0..180: 358 and 2 are 4 degrees apart.
 double Separation(double a, double b);
-float Separation(float a, float b);
 // The page tests, on double-precision geocentric longitudes: an opposition
 // lies strictly between 175 and 185 degrees, a conjunction at 5 or less.
 bool InOpposition(double a, double b);

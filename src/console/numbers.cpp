@@ -1,5 +1,6 @@
 // The two text forms of numbers (plain and template) and the reading of a
 // number from text. Everything here is independent of the C locale.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -108,6 +109,30 @@ std::pair<std::string, std::string> FixedDigits(double magnitude, int places) {
   return {whole, fraction};
 }
 
+// The power of ten of the first significant digit of an unsigned number
+// (digits, an optional point, an optional "e" exponent), -1 for zero:
+// 2 for "125", -3 for ".00125", 2 for "125000e-3". Far beyond any double's
+// range the exponent is held at a bound, so no digit run can overflow it.
+long long DecimalMagnitude(std::string_view number) {
+  constexpr long long kBound = 1'000'000'000'000LL;
+  const std::size_t e = std::min(number.find('e'), number.size());
+  long long exponent = 0;
+  bool exponentNegative = false;
+  for (std::size_t i = e + 1; i < number.size(); ++i) {
+    if (number[i] == '-') exponentNegative = true;
+    if (number[i] >= '0' && number[i] <= '9') {
+      exponent = std::min(exponent * 10 + (number[i] - '0'), kBound);
+    }
+  }
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return -1;  // zero: never too large
+  const long long lead = first < point ? static_cast<long long>(point - first) - 1
+                                       : -static_cast<long long>(first - point);
+  return lead + (exponentNegative ? -exponent : exponent);
+}
+
 }  // namespace
 
 std::string NumberText(float value) { return PlainText(value, 7, 'E'); }
@@ -193,9 +218,9 @@ double TextToNumber(std::string_view text) {
   const auto result = std::from_chars(first, number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too large gives infinity; too small gives zero.
-    const std::size_t e = number.find('e');
-    const bool tiny = e != std::string::npos && number[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    value = DecimalMagnitude(std::string_view(first, number.data() + number.size() - first)) >= 0
+                ? std::numeric_limits<double>::infinity()
+                : 0.0;
   }
   return negative ? -value : value;
 }

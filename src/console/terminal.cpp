@@ -128,18 +128,28 @@ short AnsiColour(int colour) {
 
 enum class ColourMode { sixteen, eight, none };
 
-// Colour pairs are numbered by foreground + colours * background, with bit
-// pattern 7 flipped so that grey on black is pair 0, the terminal's default
-// pair (set to grey on black at start).
+// ncurses brings the terminal back to colour pair 0 at the end of every
+// update and whenever a cell of pair 0 follows one of another pair. Pair 0
+// is therefore the colours most of the program's screens are written in,
+// yellow on blue (the menu, the entry form, the report): a character typed
+// into the form is sent as that character alone, not wrapped in colour
+// changes. Other colours cost the same whichever pair 0 is.
+constexpr int kHomeForeground = 14, kHomeBackground = 1;
+
+int HomeForeground(int colours) { return colours == 16 ? kHomeForeground : kHomeForeground & 7; }
+
+// Colour pairs are numbered by foreground + colours * background, the bits
+// of the home colours' number flipped, so that the home colours are pair 0.
 short PairNumber(int foreground, int background, int colours) {
-  return static_cast<short>((foreground + colours * background) ^ 7);
+  const int home = HomeForeground(colours) + colours * kHomeBackground;
+  return static_cast<short>((foreground + colours * background) ^ home);
 }
 
 ColourMode StartColours() {
   if (!has_colors() || start_color() != OK) return ColourMode::none;
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   const int colours = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
   if (colours == 0) return ColourMode::none;
+  assume_default_colors(AnsiColour(HomeForeground(colours)), AnsiColour(kHomeBackground));
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < colours; ++foreground) {
       const short pair = PairNumber(foreground, background, colours);
@@ -284,16 +294,21 @@ class TerminalBackend final : public ConsoleBackend {
       }
     }
     shadowValid_ = true;
-    ShowCursor(screen.cursorVisible);
-    move(screen.cursorRow - 1, screen.cursorColumn - 1);
+    // A hidden cursor stays wherever the last cell left it: no move is sent
+    // for it. A shown one is switched on only once it stands where it must.
+    if (!screen.cursorVisible) ShowCursor(false);
+    leaveok(stdscr, screen.cursorVisible ? FALSE : TRUE);
+    if (screen.cursorVisible) move(screen.cursorRow - 1, screen.cursorColumn - 1);
     refresh();
+    if (screen.cursorVisible) ShowCursor(true);
   }
 
-  void DrawCell(int row, int column, Cell cell) {
-    const int foreground = cell.attr & 15;
-    const int background = (cell.attr >> 4) & 7;
-    attr_t attributes = (cell.attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
-    short pair = 0;
+  // The video attributes and colour pair that show an attribute byte here.
+  void Look(std::uint8_t attr, attr_t& attributes, short& pair) const {
+    const int foreground = attr & 15;
+    const int background = (attr >> 4) & 7;
+    attributes = (attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
+    pair = 0;
     switch (colourMode_) {
       case ColourMode::sixteen:
         pair = PairNumber(foreground, background, 16);
@@ -307,6 +322,12 @@ class TerminalBackend final : public ConsoleBackend {
         if (foreground >= 8) attributes |= A_BOLD;
         break;
     }
+  }
+
+  void DrawCell(int row, int column, Cell cell) {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    Look(cell.attr, attributes, pair);
     const wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
                                    : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
                              L'\0'};
@@ -328,9 +349,15 @@ class TerminalBackend final : public ConsoleBackend {
     const std::string needs = "StarCompass I needs " + std::to_string(kColumnsNeeded) + "x" +
                               std::to_string(rowsNeeded) + ";";
     const std::string now = "this window is " + std::to_string(COLS) + "x" + std::to_string(LINES);
+    // Grey on black, like a terminal before the program started.
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    Look(0x07, attributes, pair);
+    cchar_t blank;
+    setcchar(&blank, L" ", attributes, pair, nullptr);
+    wbkgrndset(stdscr, &blank);
     erase();
-    attrset(A_NORMAL);
-    color_set(0, nullptr);
+    attr_set(attributes, pair, nullptr);
     const auto centred = [](int row, const std::string& text) {
       mvaddnstr(row, std::max(0, (COLS - static_cast<int>(text.size())) / 2), text.c_str(), COLS);
     };
@@ -344,6 +371,9 @@ class TerminalBackend final : public ConsoleBackend {
     ShowCursor(false);
     clearok(curscr, TRUE);
     refresh();
+    setcchar(&blank, L" ", A_NORMAL, 0, nullptr);
+    wbkgrndset(stdscr, &blank);
+    attr_set(A_NORMAL, 0, nullptr);
     messageShown_ = true;
     messageLines_ = LINES;
     messageColumns_ = COLS;

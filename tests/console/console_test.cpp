@@ -90,6 +90,28 @@ TEST(TextToNumberTest, LeadingNumber) {
   EXPECT_DOUBLE_EQ(TextToNumber("1E99"), 1e99);
 }
 
+// Out of a double's range: the size of the whole number decides, not the
+// sign of its exponent (a long run of digits can outweigh the exponent).
+TEST(TextToNumberTest, OutOfRangeGoesToInfinityOrZeroByTheNumbersSize) {
+  const std::string zeros(400, '0');
+  struct Case {
+    std::string text;
+    double value;
+  } const cases[] = {
+      {"1E999", HUGE_VAL},
+      {"-1E999", -HUGE_VAL},
+      {"1" + zeros, HUGE_VAL},
+      {"1" + zeros + "E-5", HUGE_VAL},
+      {"1E-999", 0},
+      {"." + zeros + "1", 0},
+      {"." + zeros + "1E5", 0},
+      {"-." + zeros + "1", 0},
+      {"1E-99999999999999999999", 0},
+      {"1E99999999999999999999", HUGE_VAL},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextToNumber(c.text), c.value) << c.text.substr(0, 12);
+}
+
 TEST_F(ConsoleTest, NumberItemsCarryTheirBlanks) {
   WriteNumber(5.0f);
   WriteNumber(-5.0f);
@@ -112,6 +134,11 @@ TEST_F(ConsoleTest, LineFitMovesAnItemThatDoesNotFit) {
   MoveCursor(8, 78);
   WriteNumber(12.0f);
   EXPECT_EQ(Row(9).substr(0, 4), " 12 ");
+  // A formatted number is never moved, only wrapped at column 80.
+  MoveCursor(12, 78);
+  WriteFormatted("###.#", 12.25);
+  EXPECT_EQ(Row(12).substr(77), " 12");
+  EXPECT_EQ(Row(13).substr(0, 3), ".3 ");
 }
 
 TEST_F(ConsoleTest, EightyCharactersAndALineEndTakeOneRow) {

@@ -2,6 +2,7 @@
 // boundaries and outside 0..360, the Moon's orbit written by the
 // heliocentric page.
 #include <cmath>
+#include <limits>
 
 #include "report1_fixture.h"
 
@@ -53,6 +54,31 @@ TEST_F(Report1DataTables, BoundariesOnWheelAndGeocentricTable) {
   EXPECT_EQ(Row(table, 20), Padded(""));
   EXPECT_EQ(Row(table, 21),
             " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )");
+}
+
+TEST_F(Report1DataTables, DegreesInSignColumnTakesTheFirstMatch) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float longitude;
+    const char* written;  // columns 65 to 73; "" when the row is left open
+  };
+  const Case cases[] = {
+      {0, "  0.0 Ari"},      {-0.0f, "  0.0 Ari"},    {29.96f, " 30.0 Ari"},
+      {30, " 30.0 Ari"},     {30.04f, "  0.0 Tau"},   {200.25f, " 20.3 Lib"},
+      {359.99f, " 30.0 Psc"}, {360, " 30.0 Psc"},    {-0.01f, ""},
+      {360.01f, ""},         {std::nanf(""), ""},     {kInf, ""},
+      {-kInf, ""},
+  };
+  for (const Case& c : cases) {
+    ClearScreen();
+    TabTo(50);
+    const bool ended = DegreesInSignColumn(c.longitude);
+    const bool written = *c.written != '\0';
+    EXPECT_EQ(ended, written) << c.longitude;
+    EXPECT_EQ(Text(Screen(), 1, 1, 80), Padded(std::string(64, ' ') + c.written)) << c.longitude;
+    EXPECT_EQ(Screen().cursorRow, written ? 2 : 1) << c.longitude;
+    EXPECT_EQ(Screen().cursorColumn, written ? 1 : 50) << c.longitude;
+  }
 }
 
 TEST_F(Report1DataTables, HeliocentricPageWritesTheMoonOrbit) {

@@ -32,6 +32,9 @@ TEST_F(Report1Driver, PromptKeys) {
       {{"\r"}, false, PageOutcome::next},
       {{ExtendedKey(kScanF1)}, true, PageOutcome::next},
       {{ExtendedKey(kScanUp)}, false, PageOutcome::next},
+      // PgDn and Ins: their scan codes are the codes of "Q" and "R".
+      {{ExtendedKey(kScanPageDown)}, true, PageOutcome::next},
+      {{ExtendedKey(kScanInsert)}, true, PageOutcome::next},
       {{"", "", "x"}, false, PageOutcome::next},  // polls until a key comes
       {{"", "q"}, true, PageOutcome::quit},
   };

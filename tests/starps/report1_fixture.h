@@ -57,17 +57,10 @@ class ReportFixture : public ::testing::Test {
 
   // The subject of the chart-wheel pictures with every cell empty.
   static void SampleSubject() {
-    BirthData& birth = shared.birth;
-    birth.name = "Sample Chart        ";
-    birth.day = 12;
-    birth.month = 3;
-    birth.year = 1950;
-    birth.hour = 9;
-    birth.minute = 0.05f;
-    birth.minuteShown = 5;
-    birth.zone = 2;
-    birth.latitude = 40.45f;
-    birth.longitude = 79.95f;
+    // The minute as the engine leaves it: divided by 100.
+    shared.birth = {.zone = 2, .hour = 9, .minute = 0.05f, .minuteShown = 5, .day = 12,
+                    .month = 3, .year = 1950, .latitude = 40.45f, .longitude = 79.95f,
+                    .name = "Sample Chart        "};
     shared.chart.dayAsEntered = 12;
     shared.chart.ascendant = 123.4f;
     shared.chart.localSiderealTime = 19.5f;
@@ -77,17 +70,9 @@ class ReportFixture : public ::testing::Test {
   // 4 July 1976, 10.30 EDT, latitude 40 N, longitude 75 W, as the engine
   // computes it.
   static void Chart1976() {
-    BirthData& birth = shared.birth;
-    birth.name = "Independence Day    ";
-    birth.hour = 10;
-    birth.minute = 30;
-    birth.minuteShown = 30;
-    birth.day = 4;
-    birth.month = 7;
-    birth.year = 1976;
-    birth.zone = 3;
-    birth.latitude = 40;
-    birth.longitude = 75;
+    shared.birth = {.zone = 3, .hour = 10, .minute = 30, .minuteShown = 30, .day = 4,
+                    .month = 7, .year = 1976, .latitude = 40, .longitude = 75,
+                    .name = "Independence Day    "};
     LoadElementTables(shared.elements);
     computeChart(shared.birth, shared.elements, shared.chart);
   }

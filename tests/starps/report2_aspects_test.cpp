@@ -63,6 +63,19 @@ TEST(Aspects, PageTestsUseDoublesTableUsesSingles) {
   EXPECT_EQ(aspectCode(static_cast<float>(a), static_cast<float>(b)), "Co");
 }
 
+TEST(Aspects, DifferenceOfSinglesIsExact) {
+  // 0.3f and 5.3f lie 5.00000018 apart: just outside the conjunction band.
+  // Subtracted as singles, the difference would round to exactly 5.
+  const struct {
+    float a, b;
+    std::string_view code;
+  } cases[] = {{0.3f, 5.3f, "-"}, {0.3f, 95.3f, "-"}, {0.3f, 125.3f, "-"}, {0.1f, 50.1f, "Ss"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(aspectCode(c.a, c.b), c.code) << c.a << " " << c.b;
+    EXPECT_EQ(aspectCode(c.b, c.a), c.code) << c.b << " " << c.a;
+  }
+}
+
 TEST(Aspects, AspectOrderPutsSunAndMoonFirst) {
   ChartRecord chart;
   for (int body = 1; body <= kBodies; ++body) chart.geoLongitude[body] = 10.0 * body + 0.1;

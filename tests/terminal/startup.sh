@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up and the menu in a real terminal: the splash is drawn, a key, the
+# title, a key, the menu as its golden page; an arrow key and F1 leave it
+# untouched; lower-case x ends with status 0. Then the same from a folder
+# with no screen library anywhere near: blank pictures, a working menu.
+# Last, the console demo shows every code page 437 glyph as its Unicode
+# character.
+source "$(dirname "$0")/lib.sh"
+program=$1 build_dir=$2
+golden_dir="$(cd "$(dirname "$0")/../golden" && pwd)"
+
+stripped() { sed 's/ *$//'; }
+visible_characters() { term_capture | tr -d ' \n' | wc -m; }
+term_menu_is_golden() { [ "$(term_capture | stripped)" = "$(stripped <"$golden_dir/menu.txt")" ]; }
+
+term_start 80 25 "$build_dir" "$program"
+term_wait_text "p r e s e n t s"
+term_wait_settled
+[ "$(visible_characters)" -gt 400 ] || term_fail "the splash screen looks blank"
+term_send Space
+term_wait_text "Press any key to begin"
+term_wait_settled
+term_send Space
+term_wait_until "the menu" term_menu_is_golden
+term_send Up F1
+term_wait_settled
+term_menu_is_golden || term_fail "an arrow key or F1 changed the menu"
+term_send x
+term_wait_ended
+term_shows "exit status 0;" || term_fail "exit status not 0 after x"
+term_shows "Thank you for using Orrery House software." || term_fail "no closing line"
+term_expect_restored
+term_stop
+
+# No library: the program copied to a folder of its own, started elsewhere.
+lonely="$term_dir/lonely"
+mkdir -p "$lonely/bin" "$lonely/cwd"
+cp "$program" "$lonely/bin/starcompass"
+term_start 80 25 "$lonely/cwd" "$lonely/bin/starcompass"
+term_wait_settled
+[ "$(visible_characters)" = 0 ] || term_fail "a picture was drawn with no library"
+term_send Space
+term_wait_settled
+[ "$(visible_characters)" = 0 ] || term_fail "a title was drawn with no library"
+term_send Space
+term_wait_until "the menu" term_menu_is_golden
+term_send X
+term_wait_ended
+term_shows "exit status 0;" || term_fail "exit status not 0 without a library"
+term_stop
+
+# The glyphs as the terminal shows them equal the code page's characters.
+term_start 80 25 "$build_dir" "$build_dir/consoledemo"
+term_wait_text "Code page 437"
+term_wait_settled
+shown=$(term_capture | sed -n '10,25p' | sed 's/Code page 437, 0x01 to 0xFF//' | stripped)
+term_send Space
+term_wait_ended
+expected=$(term_capture | grep -B17 'exit status' | head -n 16 | stripped)
+[ "$shown" = "$expected" ] || term_fail "glyphs differ:
+$shown
+--- expected
+$expected"
+echo "startup: all passed"
