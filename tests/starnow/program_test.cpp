@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "STARNOW/starnow.h"
@@ -14,9 +16,6 @@ namespace {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetConsole();
-    shared = SharedBlock{};
-    EmptyWheelCells();
     previous = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(SC_LIBRARY_FILE).parent_path());
   }
@@ -26,6 +25,9 @@ class ProgramTest : public ::testing::Test {
   }
   // Returns true when the program ended by itself (not by the script).
   bool Run(std::vector<std::string> keys) {
+    ResetConsole();
+    shared = SharedBlock{};
+    EmptyWheelCells();
     script = ScriptedBackend(std::move(keys));
     SetConsoleBackend(&script);
     try {
@@ -83,6 +85,34 @@ TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
   EXPECT_EQ(form.cursorRow, 13);
   EXPECT_EQ(form.cursorColumn, 39);
   EXPECT_TRUE(form.cursorVisible);
+}
+
+// Each library file of the fuzz corpus stands in for the screen library:
+// its pictures may show or not, but the program reaches a working menu and
+// ends as asked, from X and from Alt+X in the entry form.
+TEST_F(ProgramTest, AnyCorpusLibraryLeavesTheMenuWorking) {
+  namespace fs = std::filesystem;
+  const fs::path corpus = fs::path(SC_SOURCE_DIR) / "tests/fuzz/corpus/library";
+  const fs::path directory = fs::temp_directory_path() / ("starnow_corpus_" + std::to_string(::getpid()));
+  fs::create_directories(directory);
+  fs::current_path(directory);
+  int libraries = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    fs::copy_file(entry.path(), directory / "starcmp1.slb", fs::copy_options::overwrite_existing);
+    ++libraries;
+    ASSERT_TRUE(Run({" ", " ", "x"}));
+    ASSERT_EQ(script.snapshots().size(), 3u);
+    EXPECT_GOLDEN("menu", script.snapshots()[2]);
+    EXPECT_EQ(script.snapshots()[2].At(22, 22).attr, 0x1E);
+    EXPECT_EQ(ScreenCharAt(12, 16), 'T');
+    ASSERT_TRUE(Run({" ", " ", "h", ExtendedKey(kScanAltX)}));
+    EXPECT_EQ(shared.quitFlag, 1);
+    EXPECT_EQ(ScreenCharAt(12, 16), 'T');
+  }
+  EXPECT_GT(libraries, 0);
+  fs::current_path(previous);
+  fs::remove_all(directory);
 }
 
 }  // namespace

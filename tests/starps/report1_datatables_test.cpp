@@ -56,6 +56,27 @@ TEST_F(Report1DataTables, BoundariesOnWheelAndGeocentricTable) {
             " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )");
 }
 
+TEST_F(Report1DataTables, UnusableLongitudesKeepTheTableShape) {
+  // What an absurd typed date can leave in the record: no body has a sign.
+  SampleSubject();
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  Longitudes({nan, inf, -inf, 1e300, -1e300, 720, nan, nan, nan, nan});
+  EXPECT_FALSE(DriveReport({" ", " ", " "}));
+  ASSERT_EQ(script.snapshots().size(), 4u);
+  const ScreenModel& table = Page(3);
+  const char* names[] = {"Sun",    "Moon",   "Mercury", "Venus",   "Mars",
+                         "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
+  for (int row = 9; row <= 18; ++row) {
+    const std::string text = Row(table, row);
+    EXPECT_EQ(text.substr(4, 12).find(names[row - 9]), 0u) << text;
+    EXPECT_EQ(text.substr(48), std::string(32, ' ')) << text;  // no sign, no degrees
+  }
+  EXPECT_EQ(Row(table, 21),
+            " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )");
+  for (int body = 1; body <= kBodies; ++body) EXPECT_EQ(report.bodySignIndex[body], 0) << body;
+}
+
 TEST_F(Report1DataTables, DegreesInSignColumnTakesTheFirstMatch) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   struct Case {
