@@ -81,7 +81,7 @@ term_program_pid() { ps -o pid= --ppid "$(term_info '#{pane_pid}')" | head -n 1 
 
 # term_wait_until DESCRIPTION COMMAND...: polls until the command succeeds.
 term_wait_until() {
-  local description=$1 tries=200  # 200 x 0.05 s
+  local description=$1 tries=400  # 400 x 0.05 s: generous on a loaded machine
   shift
   while ! "$@"; do
     tries=$((tries - 1))
