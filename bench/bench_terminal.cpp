@@ -161,12 +161,16 @@ class MeteredBackend final : public ConsoleBackend {
       if (!key.empty()) return key;
     }
   }
-  void Pause(const ScreenModel& screen, double seconds) override { inner_.Pause(screen, seconds); }
+  void Pause(const ScreenModel& screen, double seconds) override {
+    if (steps_.empty()) pausedBeforeFirstWait_ += seconds;
+    inner_.Pause(screen, seconds);
+  }
   double Now() override { return inner_.Now(); }
   int DisplayRows() override { return inner_.DisplayRows(); }
 
   const std::vector<Step>& steps() const { return steps_; }
   std::chrono::steady_clock::time_point firstWait() const { return firstWait_; }
+  double pausedBeforeFirstWait() const { return pausedBeforeFirstWait_; }
 
  private:
   ConsoleBackend& inner_;
@@ -174,12 +178,14 @@ class MeteredBackend final : public ConsoleBackend {
   std::size_t next_ = 0;
   std::vector<Step> steps_;
   std::chrono::steady_clock::time_point firstWait_;
+  double pausedBeforeFirstWait_ = 0;  // seconds the first screen's effect paused
 };
 
 struct Run {
   std::vector<Step> steps;
   bool ended = false;     // the program came to its end with the last key
   double startup = 0;     // seconds from opening the terminal to the first key wait
+  double paused = 0;      // of which the first screen's effect paused
 };
 
 // The program from start-up until its keys run out, or until it ends.
@@ -202,6 +208,7 @@ Run RunProgramOnTerminal(std::vector<ScriptKey> keys) {
   terminal.Collect();  // what closing sent belongs to no step
   run.steps = metered.steps();
   run.startup = std::chrono::duration<double>(metered.firstWait() - start).count();
+  run.paused = metered.pausedBeforeFirstWait();
   return run;
 }
 
@@ -256,8 +263,10 @@ std::string Visible(std::string_view bytes) {
   return shown;
 }
 
-// Timed by hand: the run's closing is not part of its start-up.
+// Timed by hand: the run's closing is not part of its start-up. The first
+// screen appears with an effect whose own pauses are counted apart.
 void BM_StartupToFirstKeyWait(benchmark::State& state) {
+  double paused = 0;
   for (auto _ : state) {
     const Run run = RunProgramOnTerminal({});
     if (run.steps.size() != 1) {
@@ -265,7 +274,10 @@ void BM_StartupToFirstKeyWait(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(run.startup);
+    paused += run.paused;
   }
+  state.counters["effect_pauses_ms"] =
+      benchmark::Counter(paused * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_HoroscopeReport(benchmark::State& state) {

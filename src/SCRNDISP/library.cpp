@@ -45,6 +45,17 @@ bool ReadFileBytes(const std::string& name, std::vector<unsigned char>& bytes) {
   return got == bytes.size();
 }
 
+// Byte j (0 to 7) of the name of index entry `entry`; the caller has made
+// sure the entry lies inside the array.
+int NameByte(const LibraryArray& array, int entry, int j) {
+  const std::uint16_t word = array[static_cast<std::size_t>(kIndexEntryWords) * entry + 3 + j / 2];
+  return j % 2 == 0 ? word & 0xFF : word >> 8;
+}
+
+bool EntryInside(const LibraryArray& array, int entry) {
+  return entry >= 1 && static_cast<std::size_t>(kIndexEntryWords) * (entry + 1) <= array.size();
+}
+
 }  // namespace
 
 std::string LocateLibrary(const std::string& name, const std::string& dataDirectory) {
@@ -93,16 +104,23 @@ void LoadLibrary(const std::string& name, LibraryArray& array, int& status) {
   status = kStatusShown;
 }
 
+std::string StoredScreenName(const LibraryArray& array, int entry) {
+  std::string name;
+  if (!EntryInside(array, entry)) return name;
+  for (int j = 0; j < kScreenNameBytes && NameByte(array, entry, j) != 0; ++j) {
+    name += static_cast<char>(NameByte(array, entry, j));
+  }
+  return name;
+}
+
 int FindScreen(std::string_view name, const LibraryArray& array) {
   if (array.empty()) return 0;
   const int count = array[0];
   for (int entry = 1; entry <= count; ++entry) {
-    const std::size_t nameWord = static_cast<std::size_t>(kIndexEntryWords) * entry + 3;
-    if (nameWord + 3 >= array.size()) return 0;  // the index runs past the array
+    if (!EntryInside(array, entry)) return 0;  // the index runs past the array
     bool matches = true;
     for (int j = 0; j < kScreenNameBytes && matches; ++j) {
-      const std::uint16_t word = array[nameWord + j / 2];
-      const int stored = j % 2 == 0 ? word & 0xFF : word >> 8;
+      const int stored = NameByte(array, entry, j);
       const int wanted = j < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[j]) : 0;
       if (stored == 0 && wanted == ' ') break;
       matches = stored == wanted;

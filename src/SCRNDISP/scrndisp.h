@@ -87,6 +87,10 @@ void LoadLibrary(const std::string& name, LibraryArray& array, int& status);
 // `name` is compared as given: callers trim and upper-case it.
 int FindScreen(std::string_view name, const LibraryArray& array);
 
+// The name stored in index entry `entry` (1 to count), up to its first zero
+// byte; empty when the entry lies outside the array.
+std::string StoredScreenName(const LibraryArray& array, int entry);
+
 // --- drawing --------------------------------------------------------------------
 
 // Shows the named screen: trims and upper-cases `name` in place, finds it,

@@ -299,11 +299,7 @@ bool ExtractScreen(const LibraryArray& array, int entry, ScreenSource& screen) {
   CellImage image(window.r2);
   if (!DecodeScreenRecord(array, start, image)) return false;
   ScreenSource read;
-  for (int j = 0; j < kScreenNameBytes; ++j) {
-    const int c = j % 2 == 0 ? array[first + 3 + j / 2] & 0xFF : array[first + 3 + j / 2] >> 8;
-    if (c == 0) break;
-    read.name += static_cast<char>(c);
-  }
+  read.name = StoredScreenName(array, entry);
   if (!ValidName(read.name)) return false;  // no source can name it
   read.effectCode = array[first + 2] & 0xFF;
   read.designRows = array[first + 2] >> 8;

@@ -37,17 +37,6 @@ LibraryArray RawArray(const std::uint8_t* data, std::size_t size) {
   return array;
 }
 
-std::string EntryName(const LibraryArray& array, int entry) {
-  std::string name;
-  for (int j = 0; j < kScreenNameBytes; ++j) {
-    const std::uint16_t word = array[static_cast<std::size_t>(entry) * kIndexEntryWords + 3 + j / 2];
-    const int c = j % 2 == 0 ? word & 0xFF : word >> 8;
-    if (c == 0) break;
-    name += static_cast<char>(c);
-  }
-  return name;
-}
-
 void Exercise(const LibraryArray& array, std::uint8_t control) {
   static const int kOptions[] = {0, -1, -2, -3};
   ScriptedBackend backend({}, control & 1 ? 50 : (control & 2 ? 43 : 25));
@@ -58,7 +47,7 @@ void Exercise(const LibraryArray& array, std::uint8_t control) {
   const int count = array.empty() ? 0 : array[0];
   for (int entry = 1; entry <= count && entry <= 4; ++entry) {
     if (static_cast<std::size_t>(entry + 1) * kIndexEntryWords > array.size()) break;
-    std::string name = EntryName(array, entry);
+    std::string name = StoredScreenName(array, entry);
     int status = 0;
     DisplayScreen(name, array, 0, displayOptions, status);
     if (status < 0 || status > 2) std::abort();

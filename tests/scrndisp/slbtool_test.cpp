@@ -24,14 +24,17 @@ TEST(SlbtoolTest, ListNamesEveryEntryEvenOneWhoseRecordIsUnusable) {
                                 MakeScreen("BROKEN", {1, 1, 1, 1}, 0, [](int, int) { return Cell{}; })},
                                bytes, error))
       << error;
-  // The second entry's start now points past the end of the library.
+  // The second entry's start now points past the end of the library, and
+  // its name begins with an escape code, which the listing must not send.
   const std::size_t startByte = kLibraryHeaderBytes + 2 * 2 * kIndexEntryWords;
   bytes[startByte] = '\xFF';
   bytes[startByte + 1] = '\x7F';
+  bytes[startByte + 6] = '\x1B';
   const std::string file = dir.Write("lib.slb", bytes);
   const std::string listing = RunTool("list " + file);
   EXPECT_NE(listing.find("  1  GOOD       2-4    3-9        4           25"), std::string::npos) << listing;
-  EXPECT_NE(listing.find("  2  BROKEN    unusable record at 32767"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("  2  ?ROKEN    unusable record at 32767"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find('\x1B'), std::string::npos);
 }
 
 TEST(SlbtoolTest, ExtractGivesBackTheShippedSource) {

@@ -132,4 +132,20 @@ term_wait_ended
 term_shows "Thank you for using Orrery House software." || term_fail "no closing line after Alt+X"
 term_lacks "Astrological Natal Horoscope" || term_fail "a report was shown after Alt+X"
 term_expect_restored
+term_stop
+
+# "yes" at the closing question is not "y": the program ends.
+term_start 80 25 "$build_dir" "$program"
+term_open_menu
+open_1976_report
+for page in "${report_pages[@]}"; do
+  term_wait_golden "$page"
+  term_send Space
+done
+term_wait_text "Do you wish to do another Horoscope (enter Y or N)"
+term_type yes; term_send Enter
+term_wait_ended
+term_shows "Thank you for using Orrery House software." || term_fail "no closing line after yes"
+term_shows "exit status 0;" || term_fail "exit status not 0 after yes"
+term_expect_restored
 echo "journeys: all passed"

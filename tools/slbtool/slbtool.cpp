@@ -69,10 +69,14 @@ bool Load(const std::string& name, LibraryArray& array) {
   return status == kStatusShown;
 }
 
-std::string EntryName(const LibraryArray& array, int entry) {
-  std::string name;
-  ScreenSource screen;
-  return ExtractScreen(array, entry, screen) ? screen.name : "?";
+// A name as stored, with every byte that is not printable ASCII shown as
+// "?": a damaged index must not send control codes to the terminal.
+std::string PrintableName(const LibraryArray& array, int entry) {
+  std::string name = StoredScreenName(array, entry);
+  for (char& c : name) {
+    if (c < ' ' || c > '~') c = '?';
+  }
+  return name;
 }
 
 int List(const std::string& library) {
@@ -88,7 +92,7 @@ int List(const std::string& library) {
     }
     ScreenSource screen;
     if (!ExtractScreen(array, entry, screen)) {
-      std::printf("%3d  %-8s  unusable record at %d\n", entry, EntryName(array, entry).c_str(),
+      std::printf("%3d  %-8s  unusable record at %d\n", entry, PrintableName(array, entry).c_str(),
                   array[first]);
       continue;
     }
