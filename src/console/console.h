@@ -95,6 +95,9 @@ void EndLine();
 void TabTo(int column);
 void WriteNumber(float value, bool lineEnd = false);
 void WriteNumber(double value, bool lineEnd = false);
+// The plain number form: 7 significant digits for a single ("E" exponent),
+// 15 for a double ("D"). Non-finite values give " Inf", "-Inf" and " NaN";
+// in a template they stand right-aligned like any other text.
 std::string NumberText(float value);
 std::string NumberText(double value);
 // Template of "#", at most one "." and trailing blanks. A single value is
