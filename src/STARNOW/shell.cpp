@@ -126,6 +126,9 @@ void MainMenu() {
 void HoroscopePath() {
   LoadElementTables(shared.elements);
   ShowScreen("input2");
+  // Without a usable entry screen the form runs over a blank screen, not
+  // over the menu, whose text would otherwise be read back as the fields.
+  if (shell.displayStatus != 0) ClearScreen();
   if (EntryForm() == FormOutcome::abandoned) return;
   computeChart(shared.birth, shared.elements, shared.chart);
   ReportDriver();

@@ -73,6 +73,19 @@ TEST_F(ProgramTest, AltXInTheFormEndsTheProgramWithoutAReport) {
   EXPECT_EQ(ScreenCharAt(12, 16), 'T');
 }
 
+TEST_F(ProgramTest, WithoutALibraryTheFormRunsOverABlankScreen) {
+  const auto empty = std::filesystem::temp_directory_path() / ("sc-nolib-" + std::to_string(getpid()));
+  std::filesystem::create_directories(empty);
+  std::filesystem::current_path(empty);
+  EXPECT_FALSE(Run({" ", " ", "h"}));
+  const ScreenModel& form = script.snapshots().back();
+  EXPECT_EQ(ScreenText(form), ScreenText(ScreenModel{}));  // blank, no menu text to read back
+  EXPECT_EQ(form.cursorRow, 13);
+  EXPECT_EQ(form.cursorColumn, 39);
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(empty);
+}
+
 TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
   EXPECT_FALSE(Run({" ", " ", "H"}));
   const ScreenModel& form = script.snapshots().back();
