@@ -1,22 +1,16 @@
 // What each screen transition sends to a terminal: the terminal backend
-// draws into a pseudo-terminal of 80 x 25, a thread drains and counts the
-// bytes, and a counting layer between the console and the backend adds up
-// the cells each presented step changed. Reported per effect: bytes sent,
-// cells changed, bytes per changed cell. Wall time includes the effect's
-// own pacing.
+// draws into a pseudo-terminal of 80 x 25 whose other end is read and
+// counted, and a counting layer between the console and the backend adds
+// up the cells each presented step changed. Reported per effect: bytes
+// sent, cells changed, bytes per changed cell. Wall time includes the
+// effect's own pacing.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include "SCRNDISP/scrndisp.h"
+#include "pseudo_terminal.h"
 
 namespace {
 
@@ -46,53 +40,6 @@ class CountingBackend : public ConsoleBackend {
   ScreenModel last_;
 };
 
-struct PseudoTerminal {
-  int master = -1;
-  int savedInput = -1, savedOutput = -1;
-  std::atomic<long> bytes{0};
-  std::atomic<bool> stop{false};
-  std::thread drain;
-
-  bool Open() {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    int slave = -1;
-    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return false;
-    savedInput = dup(STDIN_FILENO);
-    savedOutput = dup(STDOUT_FILENO);
-    dup2(slave, STDIN_FILENO);
-    dup2(slave, STDOUT_FILENO);
-    close(slave);
-    drain = std::thread([this] {
-      char buffer[4096];
-      while (!stop) {
-        pollfd fd{master, POLLIN, 0};
-        if (poll(&fd, 1, 20) <= 0) continue;
-        const ssize_t got = read(master, buffer, sizeof buffer);
-        if (got > 0) bytes += got;
-      }
-    });
-    return true;
-  }
-  // Waits until the terminal has had nothing new for a while.
-  void Settle() {
-    long before = -1;
-    while (bytes != before) {
-      before = bytes;
-      std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    }
-  }
-  void Close() {
-    fflush(stdout);
-    dup2(savedInput, STDIN_FILENO);
-    dup2(savedOutput, STDOUT_FILENO);
-    stop = true;
-    drain.join();
-    close(master);
-  }
-};
-
 PseudoTerminal terminal;
 CountingBackend* counting = nullptr;
 LibraryArray library;
@@ -106,15 +53,13 @@ void Effect(benchmark::State& state) {
     state.PauseTiming();
     ShowScreenRecord(library, RecordStart("TITLE2"), 0, 0);
     Pause(0);
-    terminal.Settle();
-    const long bytesBefore = terminal.bytes;
+    terminal.Collect();
     const long cellsBefore = counting->changedCells;
     state.ResumeTiming();
     ShowScreenRecord(library, RecordStart("ORRYBDG2"), 0, effect);
     Pause(0);  // effects 0 and 1 present nothing themselves
     state.PauseTiming();
-    terminal.Settle();
-    bytes += terminal.bytes - bytesBefore;
+    bytes += static_cast<long>(terminal.Collect().size());
     cells += counting->changedCells - cellsBefore;
     state.ResumeTiming();
   }

@@ -129,11 +129,11 @@ short AnsiColour(int colour) {
 enum class ColourMode { sixteen, eight, none };
 
 // ncurses brings the terminal back to colour pair 0 at the end of every
-// update and whenever a cell of pair 0 follows one of another pair. Pair 0
-// is therefore the colours most of the program's screens are written in,
-// yellow on blue (the menu, the entry form, the report): a character typed
-// into the form is sent as that character alone, not wrapped in colour
-// changes. Other colours cost the same whichever pair 0 is.
+// update, and reaching pair 0 from another pair costs a reset and both
+// colours again. Pair 0 is therefore the colours most of the program's
+// screens are written in, yellow on blue (the menu, the entry form, the
+// report): a character typed into the form is sent as that character
+// alone, not wrapped in colour changes.
 constexpr int kHomeForeground = 14, kHomeBackground = 1;
 
 int HomeForeground(int colours) { return colours == 16 ? kHomeForeground : kHomeForeground & 7; }
