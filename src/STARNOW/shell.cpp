@@ -143,23 +143,8 @@ void EndProgram() {
 }
 
 int RunProgram() {
-  ConsoleBackend* terminal = OpenTerminalBackend();
-  if (terminal == nullptr) return 1;
-  SetConsoleBackend(terminal);
-  int status = 0;
-  try {
-    shell.ended = false;
-    Startup();
-  } catch (const InputEnded& ended) {
-    status = ended.signal != 0 ? 128 + ended.signal : 1;
-  } catch (const ConsoleError& error) {
-    CloseTerminalBackend();
-    SetConsoleBackend(nullptr);
-    std::fprintf(stderr, "starcompass: %s\n", error.what());
-    return 2;
-  }
-  CloseTerminalBackend();
-  SetConsoleBackend(nullptr);
+  shell.ended = false;
+  const int status = RunOnTerminal("starcompass", Startup);
   // The closing line stays in sight at the shell prompt too.
   if (shell.ended) std::printf("%s\n", kClosingLine);
   return status;

@@ -199,7 +199,6 @@ class ScriptedBackend : public ConsoleBackend {
   const std::vector<ScreenModel>& snapshots() const { return snapshots_; }
   void KeepSnapshots(bool keep) { keepSnapshots_ = keep; }
   std::size_t KeysLeft() const { return keys_.size() - next_; }
-  double pausedTime() const { return clock_; }
   int pauses() const { return pauses_; }
   void SetPauseObserver(void (*observer)(const ScreenModel&, void*), void* context) {
     pauseObserver_ = observer;
@@ -225,3 +224,8 @@ class ScriptedBackend : public ConsoleBackend {
 ConsoleBackend* OpenTerminalBackend();
 // Restores the terminal (cursor shown, colours reset, screen mode left).
 void CloseTerminalBackend();
+// Runs `body` on the terminal and restores the terminal however it ends.
+// Returns the exit status: 0 when the body returns; 1 when there is no
+// usable terminal or input ended by itself; 128 + the signal that ended it;
+// 2 after a ConsoleError, which is then named on stderr after `program`.
+int RunOnTerminal(const char* program, void (*body)());

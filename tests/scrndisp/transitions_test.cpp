@@ -74,7 +74,7 @@ TEST_F(TransitionTest, EveryEffectEndsOnTheNewPictureWithinRowsOneToR) {
             << "row " << row << ", column " << column;
       }
     }
-    EXPECT_NEAR(backend.pausedTime(), c.pacedSeconds, 1e-9);
+    EXPECT_NEAR(backend.Now(), c.pacedSeconds, 1e-9);
     EXPECT_GT(backend.pauses(), 1) << "the screen is presented step by step";
     EXPECT_EQ(backend.KeysLeft(), 1u) << "no key is read during an effect";
   }
@@ -135,7 +135,7 @@ TEST_F(TransitionTest, ExplodeFrames) {
   EXPECT_EQ(Frame(20, 25, 78), NewCell(25, 78));
   EXPECT_EQ(Frame(20, 1, 1), OldCell(1, 1));
   EXPECT_EQ(Frame(20, 25, 79), OldCell(25, 79));
-  EXPECT_NEAR(backend.pausedTime(), 20 * 11 * kUnit, 1e-9);
+  EXPECT_NEAR(backend.Now(), 20 * 11 * kUnit, 1e-9);
 }
 
 // Effect 5 over rows 1 to 25: the new picture rolls down, one row a tick.

@@ -47,24 +47,18 @@ void DrawGlyphs() {
   }
 }
 
+void ShowDemo() {
+  SetCursorVisible(false);
+  ClearScreen();
+  DrawColours();
+  DrawGlyphs();
+  WaitKey();
+}
+
 }  // namespace
 
 int main() {
-  ConsoleBackend* terminal = OpenTerminalBackend();
-  if (terminal == nullptr) return 1;
-  SetConsoleBackend(terminal);
-  int status = 0;
-  try {
-    SetCursorVisible(false);
-    ClearScreen();
-    DrawColours();
-    DrawGlyphs();
-    WaitKey();
-  } catch (const InputEnded& ended) {
-    status = 128 + ended.signal;
-  }
-  CloseTerminalBackend();
-  SetConsoleBackend(nullptr);
+  const int status = RunOnTerminal("consoledemo", ShowDemo);
   for (int high = 0; high < 16; ++high) std::printf("%s\n", Cp437ToUtf8(GlyphRowText(high)).c_str());
   return status;
 }
