@@ -44,7 +44,7 @@ PageOutcome AspectTablePage() {
     WriteTextLine(row);
     EndLine();
   }
-  for (std::string_view line : kLegend) WriteTextLine(line);
+  WriteLines(kLegend);
 
   for (int i = 1; i < kBodies; ++i) {
     for (int j = i + 1; j <= kBodies; ++j) {

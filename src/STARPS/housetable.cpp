@@ -53,7 +53,7 @@ void WriteHouseTable(const HouseCusps& cusps, const HouseContents& contents) {
   EndLine();
   WriteTextLine("          Table of Houses for " + shared.birth.name);
   EndLine();
-  for (std::string_view line : kTableHead) WriteTextLine(line);
+  WriteLines(kTableHead);
   EndLine();
   for (int h = 1; h <= 12; ++h) {
     TabTo(3);

@@ -76,7 +76,7 @@ PageOutcome OppositionsConjunctionsPage() {
   ClearScreen();
   PairsTitle();
   WriteBirthLine(kBirthPrefix);
-  for (std::string_view line : kPairExplanation) WriteTextLine(line);
+  WriteLines(kPairExplanation);
   EndLine();
   ListPairs(InOpposition, "Opposition", oppositionTexts, 5);
   ListPairs(InConjunction, "Conjunction", conjunctionTexts, 4);
