@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "STARNOW/starnow.h"
+#include "app/app.h"
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "STARNOW/starnow.h"
-#include "STARPS/starps.h"
+#include "app/app.h"
+#include "report/report.h"
 #include "console/console.h"
 
 namespace {

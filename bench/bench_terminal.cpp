@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "STARNOW/starnow.h"
+#include "app/app.h"
 #include "console/console.h"
 #include "pseudo_terminal.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "SCRNDISP/scrndisp.h"
+#include "screenlib/screenlib.h"
 #include "pseudo_terminal.h"
 
 namespace {

@@ -258,7 +258,6 @@ void PutCell(int row, int column, Cell cell) {
 }
 
 void Pause(double seconds) { backend->Pause(screen, seconds); }
-double ClockNow() { return backend->Now(); }
 int DisplayRows() { return backend->DisplayRows(); }
 
 std::string ExtendedKey(int scanCode) {

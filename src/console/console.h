@@ -120,7 +120,6 @@ Cell CellAt(int row, int column);
 void PutCell(int row, int column, Cell cell);
 // Presents the screen and lets the given time pass (screen transitions).
 void Pause(double seconds);
-double ClockNow();
 int DisplayRows();
 
 // --- keys -------------------------------------------------------------------
@@ -176,6 +175,25 @@ char Cp437ToAscii(std::uint8_t code);
 std::string Cp437ToUtf8(std::string_view cp437);
 // Decodes UTF-8 to code page 437; characters outside it become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
+
+// --- text helpers -------------------------------------------------------------
+
+// One UTF-8 character at the start of `text`.
+struct Utf8Char {
+  enum class Status { complete, incomplete, invalid };
+  Status status;
+  std::size_t length;  // bytes: the character's (complete), those present
+                       // so far (incomplete), 1 (invalid: a stray byte)
+  char32_t code;       // the code point when complete
+};
+// A lead byte followed by fewer continuation bytes than it announces is
+// incomplete while the text ends there, invalid when another byte follows.
+// Stray continuation bytes, C0, C1, F5..FF and overlong or surrogate forms
+// are invalid.
+Utf8Char DecodeUtf8Char(std::string_view text);
+// The letters a to z as A to Z; every other byte as it is.
+char UpperCase(char c);
+std::string UpperCase(std::string text);
 
 // The screen as UTF-8 text: one line per row, each of 80 characters,
 // joined with '\n' (rows 1 to `rows`, all rows when 0).

@@ -104,14 +104,11 @@ std::string Cp437ToUtf8(std::string_view cp437) {
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<std::uint8_t>(utf8[i]);
-    int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    if (i + static_cast<std::size_t>(length) > utf8.size()) length = 1;
-    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<std::uint8_t>(utf8[i + k]) & 0x3F);
-    i += static_cast<std::size_t>(length);
-    const int code = lead >= 0x80 && length == 1 ? -1 : UnicodeToCp437(c);
+    const Utf8Char c = DecodeUtf8Char(utf8.substr(i));
+    const bool complete = c.status == Utf8Char::Status::complete;
+    const int code = complete ? UnicodeToCp437(c.code) : -1;
     out += code < 0 ? '?' : static_cast<char>(code);
+    i += complete ? c.length : 1;
   }
   return out;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "STARNOW/engine/single.h"
 #include "engine/support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "STARNOW/starnow.h"
+#include "engine/engine.h"
 
 inline std::string AsPrinted(double value, std::string_view figure) {
   const std::size_t exponent = figure.find_first_of("Ee");

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "SCRNDISP/scrndisp.h"
+#include "screenlib/screenlib.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LibraryArray array(static_cast<std::size_t>(LibraryWordCount(ScratchFile())) + 1, 0);
   int status = 0;
   LoadLibrary(ScratchFile(), array, status);
-  if (status != kStatusShown && status != kStatusNotLoaded) std::abort();
+  if (status != kStatusLoaded && status != kStatusNotLoaded) std::abort();
   const std::uint8_t control = size > 0 ? data[0] : 0;  // a header byte: the program skips it
-  Exercise(status == kStatusShown ? array : RawArray(data, size), control);
+  Exercise(status == kStatusLoaded ? array : RawArray(data, size), control);
   return 0;
 }

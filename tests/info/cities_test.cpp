@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "LMOD/lmod.h"
+#include "info/info.h"
 #include "info/info_support.h"
 
 namespace {

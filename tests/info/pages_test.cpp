@@ -3,10 +3,7 @@
 #include <cmath>
 #include <regex>
 
-#include "BMOD/bmod.h"
-#include "GMOD/gmod.h"
-#include "LMOD/lmod.h"
-#include "NMOD/nmod.h"
+#include "info/info.h"
 #include "info/info_support.h"
 #include "support/golden.h"
 

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "SCRNDISP/scrndisp.h"
+#include "screenlib/screenlib.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ bool Load(const std::string& name, LibraryArray& array) {
   array.assign(static_cast<std::size_t>(LibraryWordCount(name)) + 1, 0);
   int status = kStatusNotLoaded;
   LoadLibrary(name, array, status);
-  if (status != kStatusShown) std::cerr << "slbtool: " << name << " is not a screen library\n";
-  return status == kStatusShown;
+  if (status != kStatusLoaded) std::cerr << "slbtool: " << name << " is not a screen library\n";
+  return status == kStatusLoaded;
 }
 
 // A name as stored, with every byte that is not printable ASCII shown as

@@ -1,3 +1,0 @@
-#include "STARNOW/starnow.h"
-
-int main() { return RunProgram(); }

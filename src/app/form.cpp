@@ -1,0 +1,71 @@
+// The entry form: a free cursor editor over the entry screen. The screen
+// itself is the edit buffer; nothing is stored until Alt+C.
+#include <algorithm>
+
+#include "app/app.h"
+#include "console/console.h"
+
+namespace {
+
+constexpr int kFirstRow = entryFields.front().row;
+constexpr int kLastRow = entryFields.back().row;
+constexpr int kFirstColumn = entryFields.front().firstColumn;
+constexpr int kYearRow = entryFields[kYearField].row;
+
+struct Cursor {
+  int row = kFirstRow;
+  int column = kFirstColumn;
+};
+
+// Keeps the cursor on the form's rows and inside its row's editable columns.
+void ClampCursor(Cursor& cursor) {
+  cursor.row = std::clamp(cursor.row, kFirstRow, kLastRow);
+  const EntryField& field = entryFields[static_cast<std::size_t>(cursor.row - kFirstRow)];
+  cursor.column = std::clamp(cursor.column, field.firstEditable, field.lastEditable);
+}
+
+}  // namespace
+
+FormOutcome EntryForm() {
+  Cursor cursor;
+  MoveCursor(cursor.row, cursor.column);
+  SetCursorVisible(true);
+  for (;;) {
+    const std::string key = ReadKey();
+    if (key.empty()) continue;
+    const auto code = static_cast<unsigned char>(key[0]);
+    if (key.size() == 1 && code >= 32 && code <= 126) {
+      WriteText(key);
+      ++cursor.column;
+    } else if (key.size() == 1 && code == 13) {
+      if (cursor.row == kLastRow) {
+        cursor.row = kFirstRow;  // the column is put right by the clamping
+      } else {
+        ++cursor.row;
+        cursor.column = kFirstColumn;
+        if (cursor.row != kYearRow) {
+          MoveCursor(cursor.row, kFirstColumn);
+          continue;
+        }
+        MoveCursor(kYearRow, 40);
+      }
+    } else if (key.size() == 2) {
+      switch (static_cast<unsigned char>(key[1])) {
+        case kScanUp: --cursor.row; break;
+        case kScanDown: ++cursor.row; break;
+        case kScanRight: ++cursor.column; break;
+        case kScanLeft: --cursor.column; break;
+        case kScanAltC:
+          ReadAllFields(shared.birth);
+          SetCursorVisible(false);
+          return FormOutcome::accepted;
+        case kScanAltX:
+          shared.quitFlag = 1;
+          return FormOutcome::abandoned;
+        default: break;
+      }
+    }
+    ClampCursor(cursor);
+    MoveCursor(cursor.row, cursor.column);
+  }
+}

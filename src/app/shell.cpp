@@ -1,0 +1,150 @@
+// Program shell: start-up, the main menu loop, the horoscope path and the end.
+#include <cstdio>
+#include <vector>
+
+#include "app/app.h"
+#include "console/console.h"
+#include "info/info.h"
+#include "report/report.h"
+#include "screenlib/screenlib.h"
+
+#ifndef SC_DATA_DIR
+#define SC_DATA_DIR "/usr/local/share/starcompass"
+#endif
+
+namespace {
+
+constexpr const char* kLibraryName = "starcmp1.slb";
+constexpr const char* kClosingLine = " Thank you for using Orrery House software.";
+
+// The screen library, loaded once at start-up and kept for the whole run,
+// and the words handed to every screen display.
+struct ShellState {
+  std::vector<std::uint16_t> library;
+  int displayStatus = 0;
+  int displayOptions = 0;  // never set here: each display leaves its own value
+  int attributeMode = 0;   // cells shown as stored
+  bool ended = false;      // EndProgram has run
+} shell;
+
+void ShowScreen(const char* name) {
+  std::string screenName = name;
+  DisplayScreen(screenName, shell.library, shell.attributeMode, shell.displayOptions,
+                shell.displayStatus);
+}
+
+// clang-format off
+constexpr const char* kMenuRows[] = {
+    "",
+    nullptr,  // row 2: the title at column 20
+    "",
+    "                          Orrery House Software, Inc.",
+    "                    Copyright (c) 1987 -- All rights reserved",
+    "             2140 Meridian Lane, Greenfield, Vermont 05301  U.S.A.",
+    "",
+    "     StarCompass I will accurately calculate the celestial conditions",
+    "     for a given birthdate and then display a horoscope with the configuration",
+    "     of the skies according to astrological principles. The output also",
+    "     includes the astronomical data generated and an astrological reading",
+    "     for the subject. ",
+    "",
+    "           Press:   ",
+    "                     H for Natal Horoscope ",
+    "",
+    "                     B for Astrology Background",
+    "                     G for Astrology Glossary",
+    "                     L for Latitude & Longitude Table ",
+    "                     N for Note about Latitude & Longitude",
+    "",
+    "                     X to Exit the Program ",
+};
+// clang-format on
+
+void DrawMenu() {
+  SetColor(14, 1);
+  ClearScreen();
+  for (const char* row : kMenuRows) {
+    if (row == nullptr) {
+      TabTo(20);
+      WriteTextLine("  **   StarCompass I  ***");
+    } else {
+      WriteTextLine(row);
+    }
+  }
+  SetCursorVisible(false);
+}
+
+}  // namespace
+
+void Startup() {
+  ClearScreen();
+  const std::string libraryFile = LocateLibrary(kLibraryName, SC_DATA_DIR);
+  const int words = LibraryWordCount(libraryFile);
+  shell.library.assign(static_cast<std::size_t>(words) + 1, 0);
+  LoadLibrary(libraryFile, shell.library, shell.displayStatus);
+  ShowScreen("orrybdg2");
+  WaitKey();
+  ClearScreen();
+  MoveCursor(1, 1);
+  SetCursorVisible(false);
+  ShowScreen("title2");
+  WaitKey();
+  shared.chart.degreesPerRadian = kDegreesPerRadian;
+  MainMenu();
+}
+
+void MainMenu() {
+  for (;;) {
+    ClearScreen();
+    if (shared.quitFlag == 1) {
+      EndProgram();
+      return;
+    }
+    DrawMenu();
+    for (bool chosen = false; !chosen;) {
+      const std::string key = ReadKey();
+      if (key.size() != 1) continue;  // nothing yet, or an extended key
+      chosen = true;
+      switch (UpperCase(key[0])) {
+        case 'H': HoroscopePath(); break;
+        case 'B': BackgroundPages(); break;
+        case 'G': GlossaryPages(); break;
+        case 'L': CityTablePages(); break;
+        case 'N': NotePages(); break;
+        case 'X': EndProgram(); return;
+        default: chosen = false; break;
+      }
+    }
+  }
+}
+
+void HoroscopePath() {
+  LoadElementTables(shared.elements);
+  ShowScreen("input2");
+  // Without a usable entry screen the form runs over a blank screen, not
+  // over the menu, whose text would otherwise be read back as the fields.
+  if (shell.displayStatus != 0) ClearScreen();
+  if (EntryForm() == FormOutcome::abandoned) return;
+  computeChart(shared.birth, shared.elements, shared.chart);
+  switch (ReportDriver(shared.birth, shared.chart)) {
+    case ReportEnd::another: shared.quitFlag = 0; break;
+    case ReportEnd::noMore: shared.quitFlag = 1; break;
+    case ReportEnd::quit: break;
+  }
+}
+
+void EndProgram() {
+  SetColor(7, 0);
+  ClearScreen();
+  MoveCursor(12, 15);
+  WriteTextLine(kClosingLine);
+  shell.ended = true;
+}
+
+int RunProgram() {
+  shell.ended = false;
+  const int status = RunOnTerminal("starcompass", Startup);
+  // The closing line stays in sight at the shell prompt too.
+  if (shell.ended) std::printf("%s\n", kClosingLine);
+  return status;
+}

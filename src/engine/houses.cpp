@@ -1,0 +1,141 @@
+// House cusps: Placidus by iteration on the semi-arc, and equal houses in
+// 30-degree steps from the ascendant. Every stored intermediate value is a
+// single; the arithmetic between stores is double.
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace {
+
+const double kTanObliquity = Single(0.43369f);  // the semi-arc factor
+const double kCosObliquity = Single(0.91744f);  // right ascension to longitude
+const double kHalfPi = Single(1.570796f);       // arc cosine as half pi minus arc sine
+const double kTolerance = Single(0.01f);        // degrees, end of each iteration
+// The iteration ends within about 20 steps inside the latitude limit; this
+// only keeps absurd input (a huge sidereal time) from looping for ever.
+constexpr int kMaxSteps = 1000;
+
+// The record's own single constant, so that every conversion uses it.
+struct Angles {
+  double k;  // degrees per radian
+  double Radians(double degrees) const { return degrees / k; }
+  double Degrees(double radians) const { return radians * k; }
+  // Ecliptic longitude of a right ascension, degrees -90..90.
+  float Longitude(double rightAscension) const {
+    return static_cast<float>(Degrees(std::atan(std::tan(Radians(rightAscension)) / kCosObliquity)));
+  }
+};
+
+// Each cusp of the lower half from the one across the circle, in this order.
+struct OppositeCusp {
+  int cusp, across;
+};
+constexpr OppositeCusp kOppositeCusps[] = {{4, 10}, {7, 1}, {5, 11}, {6, 12}, {8, 2}, {9, 3}};
+
+enum class Branch { upper, lower };
+
+// One intermediate cusp (11, 12, 2 or 3): a fixed-point iteration on the
+// right ascension R, started at the midheaven's right ascension plus `offset`.
+float intermediateCusp(const Angles& angles, float ramcDegrees, float factor, float offset,
+                       double divisor, Branch branch) {
+  const double sign = branch == Branch::upper ? -1 : 1;
+  float r = static_cast<float>(double(ramcDegrees) + offset);
+  float next = r;
+  for (int step = 0; step < kMaxSteps; ++step) {
+    const auto x = static_cast<float>(sign * std::sin(angles.Radians(r)) * factor);
+    // arc cosine of x, as half pi minus the arc sine written with atan
+    const double arc = angles.Degrees(kHalfPi - std::atan(x / std::sqrt(1.0 - double(x) * x))) / divisor;
+    next = static_cast<float>(branch == Branch::upper ? arc + ramcDegrees : 180.0 - arc + ramcDegrees);
+    if (std::fabs(double(next) - r) <= kTolerance) break;
+    r = next;
+  }
+  float lambda = angles.Longitude(next);
+  if (branch == Branch::upper) {
+    if (lambda < 0) lambda += 360.0f;
+  } else {
+    // A negative value stays for now; the range reduction brings it in.
+    if (lambda > 0) lambda += 180.0f;
+  }
+  return lambda;
+}
+
+// Puts a cusp into the quadrant of the cusp before it: 60 to 300 degrees
+// away means it landed on the wrong side of the circle.
+void cuspFlip(float& cusp, float reference) {
+  const double apart = std::fabs(double(cusp) - reference);
+  if (apart >= 60 && apart <= 300) {
+    cusp += 180.0f;
+    if (cusp > 360) cusp -= 360.0f;
+  }
+}
+
+// One correction each way: values end in 0..360, and 360.0 stays 360.0.
+void ReduceCusps(std::array<float, 14>& cusps) {
+  for (int h = 1; h <= 12; ++h) {
+    if (cusps[h] < 0) cusps[h] += 360.0f;
+    if (cusps[h] > 360) cusps[h] -= 360.0f;
+  }
+}
+
+void DegreesInSign(const std::array<float, 14>& cusps, std::array<float, 13>& degrees) {
+  for (int h = 1; h <= 12; ++h) {
+    const int sign = signOfLongitude(cusps[h]);
+    degrees[h] = sign == 0 ? cusps[h] : cusps[h] - 30.0f * static_cast<float>(sign - 1);
+  }
+}
+
+}  // namespace
+
+int signOfLongitude(double longitude) {
+  for (int k = 1; k <= 12; ++k) {
+    if (30.0 * (k - 1) <= longitude && longitude <= 30.0 * k) return k;
+  }
+  return 0;
+}
+
+bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) {
+  if (std::fabs(latitude) > kHouseLatitudeLimit) return false;
+
+  const Angles angles{chart.degreesPerRadian};
+  const auto ramcDegrees = static_cast<float>(double(chart.localSiderealTime) * 360 / 24);
+  const auto factor = static_cast<float>(kTanObliquity * std::tan(angles.Radians(latitude)));
+  auto& cusp = cusps.placidusCusp;
+
+  cusp[1] = chart.ascendant;
+
+  // The midheaven, brought into the quadrant that belongs with the ascendant.
+  float mc = angles.Longitude(ramcDegrees);
+  if (mc < 0) mc += 360.0f;
+  if (mc > 360) mc -= 360.0f;
+  const float a = chart.ascendant;
+  if (a > mc && double(a) - mc > 120) mc += 180.0f;
+  if (a < mc && double(mc) - a < 120) mc += 180.0f;
+  if (mc > 360) mc -= 360.0f;
+  cusp[10] = mc;
+
+  cusp[11] = intermediateCusp(angles, ramcDegrees, factor, 30, 3, Branch::upper);
+  cusp[12] = intermediateCusp(angles, ramcDegrees, factor, 60, 1.5, Branch::upper);
+  cusp[2] = intermediateCusp(angles, ramcDegrees, factor, 120, 1.5, Branch::lower);
+  cusp[3] = intermediateCusp(angles, ramcDegrees, factor, 150, 3, Branch::lower);
+
+  // The order matters: each cusp is judged against the one before it as
+  // already corrected.
+  cuspFlip(cusp[2], cusp[1]);
+  cuspFlip(cusp[3], cusp[2]);
+  cuspFlip(cusp[11], cusp[10]);
+  cuspFlip(cusp[12], cusp[11]);
+
+  for (const auto& [opposite, h] : kOppositeCusps) cusp[opposite] = cusp[h] + 180.0f;
+
+  auto& equal = cusps.equalCusp;
+  equal[1] = cusp[1];
+  for (int h = 2; h <= 12; ++h) equal[h] = static_cast<float>((h - 1) * 30 + double(equal[1]));
+
+  ReduceCusps(cusp);
+  ReduceCusps(equal);
+  DegreesInSign(cusp, cusps.placidusDegreeInSign);
+  DegreesInSign(equal, cusps.equalDegreeInSign);
+  cusp[13] = cusp[1];
+  equal[13] = equal[1];
+  return true;
+}

@@ -1,0 +1,161 @@
+// The three astronomical data pages: geocentric values, heliocentric values,
+// and the Julian Day with the phase of the Moon.
+#include <cmath>
+
+#include "pages.h"
+#include "console/console.h"
+
+namespace {
+
+// clang-format off
+// Body rows from the top: Sun, Moon, then Mercury to Pluto.
+constexpr int kRowOrder[] = {
+    kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
+
+constexpr std::string_view kGeocentricHeads[] = {
+    "                 Geocentric        Distance        Zodiac Sign ",
+    "    Planet       Longitude         from Earth      & degrees",
+    "",
+};
+constexpr std::string_view kHeliocentricHeads[] = {
+    "        Heliocentric  Heliocentric  Orbital       Orbital      Longitude of",
+    " Planet  Longitude     Distance      Eccentricity  Inclination  Ascending Node",
+    "",
+};
+// Both lines are 80 characters: each fills one row.
+constexpr std::string_view kDistanceNotes[] = {
+    " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )",
+    "                                            (     = average Earth/Sun distance )",
+};
+constexpr std::string_view kPhaseNotes[] = {
+    "   New Moon = 180   First Quarter = 270   Full Moon = 360  Last Quarter = 90",
+    "        Other values from 0 to 360 are between these phases",
+    "",
+    "",
+    " Astronomical data is based on reference epoch of 0.5 ET January",
+    " 1900 and then orbital elements are calculated for epoch of birth-",
+    " date. Astronomical results are generally accurate to about 0.01",
+    " degree. Note that your Sun Sign (and others) is determined by the",
+    " actual detailed astronomical calculations. This result may differ",
+    " from the traditional assignments of signs to certain intervals of",
+    " days of the year. These traditional intervals are approximations",
+    " only and used for convenience. For example those born on March 21",
+    " may be Aries or Pisces depending on the exact astronomical",
+    " conditions. The Sun Sign is determined by the value of the",
+    " Sun's geocentric longitude for the ecliptic of the epoch of",
+    " birthdate.",
+};
+// clang-format on
+
+constexpr std::string_view kTablePrompt =
+    "                   ***    Press any key to continue ( Q to Quit )  *** ";
+
+// Rows 1 to 5 of every data page.
+void WritePageHead() {
+  EndLine();
+  WriteText("                Astronomical Data Table for ");
+  WriteText(SubjectBirth().name);
+  EndLine();
+  WriteBirthLine("                Birthdate = ");
+  WriteText("                Birthdate = Julian Day Number ");
+  WriteFormatted("#######.###", SubjectChart().julianDay, true);
+  EndLine();
+}
+
+// Leaves the row open when the longitude lies outside 0..360.
+bool WriteGeocentricRow(int body, float longitude) {
+  const ChartRecord& chart = SubjectChart();
+  TabTo(5);
+  WriteText(report.bodyNames[body]);
+  TabTo(17);
+  WriteFormatted("###.####  ", longitude);
+  TabTo(33);
+  WriteFormatted("##.#####  ", chart.geoDistance[body]);
+  TabTo(49);
+  WriteText(TableEntry(report.signNames, report.bodySignIndex[body]));
+  WriteText(" ");
+  return DegreesInSignColumn(longitude);
+}
+
+void WriteSunOrbitRow() {
+  WriteText(" ");
+  WriteText(report.bodyNames[kSun]);
+  TabTo(10);
+  WriteText("  N.A. ");
+  TabTo(23);
+  WriteText("  N.A. ");
+  TabTo(38);
+  WriteFormatted("###.#####  ", SubjectChart().earthEccentricity);
+  TabTo(51);
+  WriteText("0.0");
+  TabTo(67);
+  WriteText("0.0");
+  EndLine();
+}
+
+// The Moon's row shows the Earth's heliocentric longitude.
+void WriteOrbitRow(int body, double longitude) {
+  const ChartRecord& chart = SubjectChart();
+  WriteText(" ");
+  WriteText(report.bodyNames[body]);
+  TabTo(10);
+  WriteFormatted("###.#####  ", longitude);
+  WriteFormatted("###.#####        ", chart.helioDistance[body]);
+  WriteFormatted("###.#####  ", chart.eccentricity[body]);
+  WriteFormatted("###.#####  ", chart.inclination[body]);
+  TabTo(65);
+  WriteFormatted("###.####       ", chart.nodeLongitude[body], true);
+}
+
+}  // namespace
+
+bool DegreesInSignColumn(float x) {
+  const int sign = signOfLongitude(x);  // the first match: the lower sign on a boundary
+  if (sign == 0) return false;
+  TabTo(65);
+  WriteFormatted("###.#", x - 30.0f * static_cast<float>(sign - 1));
+  WriteText(" ");
+  WriteText(signAbbreviations[sign]);
+  EndLine();
+  return true;
+}
+
+PageOutcome GeocentricTablePage() {
+  BodyArrayF longitude{};
+  for (int body = 1; body <= kBodies; ++body) {
+    longitude[body] = static_cast<float>(SubjectChart().geoLongitude[body]);
+  }
+  WritePageHead();
+  WriteLines(kGeocentricHeads);
+  for (const int body : kRowOrder) {
+    // A row left open is closed here, so the table keeps its shape down to
+    // the last row.
+    if (!WriteGeocentricRow(body, longitude[body])) EndLine();
+  }
+  EndLine();
+  EndLine();
+  WriteLines(kDistanceNotes);
+  return PagePrompt(kTablePrompt);
+}
+
+PageOutcome HeliocentricTablePage() {
+  SetMoonOrbit(SubjectChart());
+  WritePageHead();
+  WriteLines(kHeliocentricHeads);
+  WriteSunOrbitRow();
+  WriteOrbitRow(kMoon, SubjectChart().earthHelioLongitude);
+  for (int body = kMercury; body <= kPluto; ++body) {
+    WriteOrbitRow(body, SubjectChart().helioLongitude[body]);
+  }
+  EndLine();
+  WriteLines(kDistanceNotes);
+  return PagePrompt(kTablePrompt);
+}
+
+PageOutcome MoonPhasePage() {
+  WritePageHead();
+  WriteText("        Phase of Moon = ");
+  WriteFormatted("###.### ", SubjectChart().moonPhaseAngle, true);
+  WriteLines(kPhaseNotes);
+  return PagePrompt(kContinuePrompt);
+}

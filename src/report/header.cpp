@@ -1,0 +1,91 @@
+// The header page of the report, and the pieces the other pages repeat:
+// fixed lines, the birth date and time.
+#include <cmath>
+
+#include "pages.h"
+#include "console/console.h"
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kSymbolKey[] = {
+    "",
+    "    These symbols are used on the chart to follow.",
+    "",
+    "            Me = Mercury         Sa = Saturn            Su = Sun",
+    "            Ve = Venus           Ur = Uranus            Mo = Moon",
+    "            Ma = Mars            Ne = Neptune",
+    "            Ju = Jupiter         Pl = Pluto",
+    "",
+};
+constexpr std::string_view kChartNote[] = {
+    "     The chart accurately shows which sign each planet is in, but",
+    "     not exact position within the sign. This information is given",
+    "     in the Astronomical Data Table which comes after the chart.",
+    "",
+};
+// clang-format on
+
+constexpr std::string_view kHeaderPrompt =
+    "  ***    Press any key to get first half of chart ( Q to Quit )  ***";
+
+void WritePlace() {
+  WriteText("  Latitude = ");
+  WriteNumber(SubjectBirth().latitude);
+  WriteText("  Longitude = ");
+  WriteNumber(SubjectBirth().longitude);
+  WriteText(" Local Sidereal Time = ");
+  WriteNumber(report.siderealHours);
+  WriteText(" HR ");
+  WriteNumber(std::trunc(report.siderealMinutes));
+  WriteText(" MN");
+  EndLine();
+}
+
+}  // namespace
+
+void WriteLines(std::span<const std::string_view> lines) {
+  for (const std::string_view line : lines) WriteTextLine(line);
+}
+
+float BirthDayOfMonth() { return std::floor(SubjectChart().dayAsEntered); }
+
+void WriteBirthDate() {
+  WriteNumber(BirthDayOfMonth());
+  WriteText(" ");
+  WriteText(TableEntry(report.monthNames, SubjectBirth().month));
+  WriteText(" ");
+  WriteNumber(SubjectBirth().year);
+}
+
+void WriteBirthTime() {
+  WriteText(report.hourText);
+  WriteText(":");
+  WriteText(report.minuteText);
+  WriteText(" ");
+  WriteText(TableEntry(report.zoneNames, SubjectBirth().zone));
+}
+
+void WriteBirthLine(std::string_view prefix) {
+  WriteText(prefix);
+  WriteBirthDate();
+  WriteText(" @ ");
+  WriteBirthTime();
+  EndLine();
+}
+
+PageOutcome HeaderPage() {
+  EndLine();
+  WriteText("  Astrological Natal Horoscope for ");
+  WriteText(SubjectBirth().name);
+  EndLine();
+  WriteBirthLine("  Birthdate = ");
+  WritePlace();
+  WriteLines(kSymbolKey);
+  WriteText("     The ascendant is at ");
+  WriteFormatted("###.#", SubjectChart().ascendant);
+  WriteText(" degrees on the chart.");
+  EndLine();
+  WriteLines(kChartNote);
+  return PagePrompt(kHeaderPrompt);
+}

@@ -1,0 +1,102 @@
+// The table of houses, the last page of the report, and the closing question.
+#include <string>
+
+#include "pages.h"
+#include "console/console.h"
+
+namespace {
+
+// Tags of the bodies in aspect order: capitals for the Placidus houses,
+// small letters for the equal houses.
+constexpr std::string_view placidusTags[kBodies + 1] = {
+    "", "SU ", "MO ", "ME ", "VE ", "MA ", "JU ", "SA ", "UR ", "NE ", "PL "};
+constexpr std::string_view equalTags[kBodies + 1] = {
+    "", "su ", "mo ", "me ", "ve ", "ma ", "ju ", "sa ", "ur ", "ne ", "pl "};
+
+using HouseContents = std::array<std::string, 13>;
+
+// clang-format off
+constexpr std::string_view kTableHead[] = {
+    "         Placidus Cusps    Equal House Cusps   Planets Contained in House",
+    " House # longitude & sign  longitude & sign    (Caps=Placidus; small=Equal)",
+};
+// clang-format on
+
+// Appends the tag of every body strictly inside each house; a house whose
+// cusp is higher than the next one spans 0 degrees. A body exactly on a cusp
+// is in no house.
+void AddContents(const std::array<float, 14>& cusp, const BodyArrayF& aspectLongitude,
+                 const std::string_view (&tags)[kBodies + 1], HouseContents& contents) {
+  for (int h = 1; h <= 12; ++h) {
+    const float c1 = cusp[h];
+    const float c2 = cusp[h + 1];
+    for (int j = 1; j <= kBodies; ++j) {
+      const float lambda = aspectLongitude[j];
+      const bool inside = c2 >= c1 ? c1 < lambda && lambda < c2 : lambda > c1 || lambda < c2;
+      if (inside) contents[h] += tags[j];
+    }
+  }
+}
+
+// A cusp as "###.#", its degrees in sign as "##.#" and its sign as " Ari ".
+void WriteCusp(int column, float cusp, float degreeInSign) {
+  TabTo(column);
+  WriteFormatted("###.#", cusp);
+  TabTo(column + 7);
+  WriteFormatted("##.#", degreeInSign);
+  const int sign = signOfLongitude(cusp);
+  if (sign != 0) WriteText(" " + std::string(signAbbreviations[sign]) + " ");
+}
+
+void WriteHouseTable(const HouseCusps& cusps, const HouseContents& contents) {
+  ClearScreen();
+  EndLine();
+  WriteTextLine("          Table of Houses for " + SubjectBirth().name);
+  EndLine();
+  WriteLines(kTableHead);
+  EndLine();
+  for (int h = 1; h <= 12; ++h) {
+    TabTo(3);
+    WriteNumber(static_cast<float>(h));
+    WriteCusp(9, cusps.placidusCusp[h], cusps.placidusDegreeInSign[h]);
+    WriteCusp(28, cusps.equalCusp[h], cusps.equalDegreeInSign[h]);
+    TabTo(47);
+    WriteTextLine(contents[h]);
+  }
+  EndLine();
+  EndLine();
+  WriteTextLine("                 ***    Press any key to continue.    ***");
+}
+
+}  // namespace
+
+void HouseTablePage() {
+  HouseCusps cusps;
+  if (!ComputeHouses(SubjectChart(), SubjectBirth().latitude, cusps)) {
+    EndLine();
+    WriteTextLine(" Houses not meaningful for latitudes > 66 degrees. ");
+    EndLine();
+    return;
+  }
+  const BodyArrayF aspectLongitude = AspectLongitudes(SubjectChart());
+  HouseContents contents;
+  AddContents(cusps.placidusCusp, aspectLongitude, placidusTags, contents);
+  for (int h = 1; h <= 12; ++h) contents[h] += " - ";
+  AddContents(cusps.equalCusp, aspectLongitude, equalTags, contents);
+
+  WriteHouseTable(cusps, contents);
+  // Every key continues here, Q included.
+  WaitKey();
+  ClearScreen();
+}
+
+ReportEnd ClosingQuestion() {
+  for (int i = 0; i < 4; ++i) EndLine();
+  const std::string answer =
+      ReadLine("              Do you wish to do another Horoscope (enter Y or N) ");
+  if (answer == "Y" || answer == "y") {
+    EmptyWheelCells();
+    return ReportEnd::another;
+  }
+  return ReportEnd::noMore;
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/app.h"
+#include "console/console.h"
+
+namespace {
+
+const std::string kUp = ExtendedKey(kScanUp), kDown = ExtendedKey(kScanDown);
+const std::string kLeft = ExtendedKey(kScanLeft), kRight = ExtendedKey(kScanRight);
+const std::string kAltC = ExtendedKey(kScanAltC), kAltX = ExtendedKey(kScanAltX);
+
+std::vector<std::string> Repeat(const std::string& key, int times) {
+  return std::vector<std::string>(static_cast<std::size_t>(times), key);
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetConsole();
+    shared = SharedBlock{};
+  }
+  void TearDown() override { SetConsoleBackend(nullptr); }
+
+  // Runs the form over a blank screen with the keys; returns its outcome.
+  FormOutcome Run(std::vector<std::string> keys) {
+    script = ScriptedBackend(std::move(keys));
+    SetConsoleBackend(&script);
+    return EntryForm();
+  }
+  ScriptedBackend script;
+};
+
+TEST_F(FormTest, KeysLeaveTheCursorInsideTheFields) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int row, column;
+  } const cases[] = {
+      {"start", {}, 13, 39},
+      {"right on the one-column zone field", {kRight}, 13, 39},
+      {"up on row 13 does not wrap", {kUp}, 13, 39},
+      {"down on row 20 does not wrap; the year row moved the column", Repeat(kDown, 10), 20, 41},
+      {"enter moves to the next field's start", {"\r"}, 14, 39},
+      {"enter from 16 leads to 17, column 41", Repeat("\r", 4), 17, 41},
+      {"down onto the year", Repeat(kDown, 4), 17, 41},
+      {"left at 17/41 stays", Join({Repeat("\r", 4), {kLeft}}), 17, 41},
+      {"year holds two columns", Join({Repeat("\r", 4), Repeat(kRight, 5)}), 17, 42},
+      {"name field runs to 58", Join({Repeat(kDown, 7), Repeat(kRight, 40)}), 20, 58},
+      {"up from the name keeps the column, clamped", Join({Repeat(kDown, 7), Repeat(kRight, 11), {kUp}}), 19, 44},
+      {"enter on row 20 wraps to 13", Join({Repeat(kDown, 7), Repeat(kRight, 5), {"\r"}}), 13, 39},
+      {"typing past the time field's end", Join({{kDown}, {"1", "2", "3", "4", "5", "6", "7", "8"}}), 14, 43},
+      {"other single keys change nothing", {"\b", "\t", "\x1b", std::string(1, '\x01')}, 13, 39},
+      {"unknown extended keys change nothing", {ExtendedKey(kScanF1), ExtendedKey(kScanHome)}, 13, 39},
+      {"up from 18 onto the year", Join({Repeat(kDown, 5), {kUp}}), 17, 41},
+  };
+  for (const Case& c : cases) {
+    ResetConsole();
+    std::vector<std::string> keys = c.keys;
+    keys.push_back(kAltC);
+    EXPECT_EQ(Run(keys), FormOutcome::accepted) << c.what;
+    EXPECT_EQ(Screen().cursorRow, c.row) << c.what;
+    EXPECT_EQ(Screen().cursorColumn, c.column) << c.what;
+    EXPECT_FALSE(Screen().cursorVisible) << c.what;
+  }
+}
+
+TEST_F(FormTest, TypingOverwritesTheScreenAndTheLastColumnAgain) {
+  SetColor(14, 1);
+  Run(Join({{kDown}, {"1", "2", "3", "4", "5", "6", "7", "8"}, {kAltC}}));
+  EXPECT_EQ(ReadFieldText(entryFields[kTimeField]), "12348");
+  EXPECT_EQ(CellAt(14, 39).attr, 0x1E);  // yellow on blue, the current colours
+  EXPECT_FLOAT_EQ(shared.birth.hour, 12348);
+}
+
+TEST_F(FormTest, AltXAbandonsWithoutReadingAnything) {
+  shared.birth.zone = 7;
+  MoveCursor(13, 39);
+  WriteText("3");
+  EXPECT_EQ(Run({"5", kAltX}), FormOutcome::abandoned);
+  EXPECT_EQ(shared.quitFlag, 1);
+  EXPECT_EQ(shared.birth.zone, 7);
+}
+
+TEST_F(FormTest, EachUseStartsAfreshAndNeedsAltCAgain) {
+  EXPECT_EQ(Run({kDown, kAltC}), FormOutcome::accepted);
+  // A second use: the arrow moves the cursor and does not end the form.
+  EXPECT_THROW(Run({kDown, kDown}), InputEnded);
+  EXPECT_EQ(Screen().cursorRow, 15);
+  EXPECT_EQ(Screen().cursorColumn, 39);
+}
+
+TEST_F(FormTest, FieldsAreReadAsTheScreenShowsThem) {
+  struct Case {
+    EntryFieldIndex index;
+    const char* text;
+    float BirthData::*field;
+    float value;
+  } const cases[] = {
+      {kTimeField, "14.30", &BirthData::hour, 14},    {kTimeField, "14.30", &BirthData::minute, 30},
+      {kTimeField, "9.05 ", &BirthData::hour, 9},     {kTimeField, "9.05 ", &BirthData::minute, 5},
+      {kTimeField, "9.5  ", &BirthData::minute, 50},  {kTimeField, "7    ", &BirthData::hour, 7},
+      {kTimeField, "7    ", &BirthData::minute, 0},   {kTimeField, "16:25", &BirthData::hour, 16},
+      {kTimeField, "16:25", &BirthData::minute, 0},   {kTimeField, "23.59", &BirthData::hour, 23},
+      {kTimeField, "23.59", &BirthData::minute, 59},  {kTimeField, "23.59", &BirthData::minuteShown, 59},
+      {kYearField, "19 5 ", &BirthData::year, 195},   {kYearField, "1976 ", &BirthData::year, 1976},
+      {kLatitudeField, "-26.7", &BirthData::latitude, -26.7f}, {kLongitudeField, "-12.3 ", &BirthData::longitude, -12.3f},
+      {kZoneField, " ", &BirthData::zone, 0},         {kDayField, "  ", &BirthData::day, 0},
+      {kMonthField, "1E", &BirthData::month, 1},       {kLatitudeField, "abc  ", &BirthData::latitude, 0},
+      {kLatitudeField, "-    ", &BirthData::latitude, 0}, {kLatitudeField, ".    ", &BirthData::latitude, 0},
+  };
+  for (const Case& c : cases) {
+    ResetConsole();
+    const EntryField& field = entryFields[c.index];
+    MoveCursor(field.row, field.firstColumn);
+    WriteText(c.text);
+    BirthData birth;
+    ReadAllFields(birth);
+    EXPECT_EQ(birth.*c.field, c.value) << field.row << " \"" << c.text << '"';
+  }
+}
+
+TEST_F(FormTest, HostileFieldTextsAreReadWithoutHarm) {
+  ResetConsole();
+  MoveCursor(14, 39);
+  WriteText("1E99");
+  MoveCursor(17, 39);
+  WriteText("1E999");
+  BirthData birth;
+  ReadAllFields(birth);
+  EXPECT_TRUE(std::isinf(birth.hour));
+  EXPECT_TRUE(std::isinf(birth.year));
+  EXPECT_EQ(birth.name, std::string(20, ' '));  // a blank name keeps its 20 blanks
+  MoveCursor(20, 39);
+  WriteText("Ann Smith");
+  ReadAllFields(birth);
+  EXPECT_EQ(birth.name, "Ann Smith           ");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/app.h"
+#include "report/report.h"
+#include "console/console.h"
+#include "support/golden.h"
+
+namespace {
+
+// Runs the whole program in-process on the scripted backend, from the
+// directory that holds the built screen library.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(SC_LIBRARY_FILE).parent_path());
+  }
+  void TearDown() override {
+    SetConsoleBackend(nullptr);
+    std::filesystem::current_path(previous);
+  }
+  // Returns true when the program ended by itself (not by the script).
+  bool Run(std::vector<std::string> keys) {
+    ResetConsole();
+    shared = SharedBlock{};
+    EmptyWheelCells();
+    script = ScriptedBackend(std::move(keys));
+    SetConsoleBackend(&script);
+    try {
+      Startup();
+      return true;
+    } catch (const InputEnded&) {
+      return false;
+    }
+  }
+  std::string Row(const ScreenModel& screen, int row) {
+    return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
+  }
+  ScriptedBackend script;
+  std::filesystem::path previous;
+};
+
+TEST_F(ProgramTest, MenuAndExit) {
+  ASSERT_TRUE(Run({" ", " ", "x"}));
+  ASSERT_EQ(script.snapshots().size(), 3u);
+  const ScreenModel& menu = script.snapshots()[2];
+  EXPECT_GOLDEN("menu", menu);
+  EXPECT_EQ(menu.At(2, 20).attr, 0x1E);
+  EXPECT_FALSE(menu.cursorVisible);
+  // The end: grey on black, the closing line at row 12, column 15.
+  EXPECT_GOLDEN("closing", Screen());
+  EXPECT_EQ(Row(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +
+                                   std::string(80 - 14 - 43, ' '));
+  EXPECT_EQ(CellAt(1, 1).attr, 0x07);
+}
+
+TEST_F(ProgramTest, OtherKeysLeaveTheMenuAlone) {
+  ASSERT_TRUE(Run({" ", " ", "z", ExtendedKey(kScanUp), ExtendedKey(kScanF1), "\r", "X"}));
+  // Every wait in the menu shows the same, untouched menu.
+  const auto& shots = script.snapshots();
+  ASSERT_EQ(shots.size(), 7u);
+  for (std::size_t i = 3; i < shots.size(); ++i) EXPECT_EQ(ScreenText(shots[i]), ScreenText(shots[2]));
+}
+
+TEST_F(ProgramTest, AltXInTheFormEndsTheProgramWithoutAReport) {
+  ASSERT_TRUE(Run({" ", " ", "h", "5", ExtendedKey(kScanAltX)}));
+  EXPECT_EQ(shared.quitFlag, 1);
+  EXPECT_EQ(shared.chart.julianDay, 0);
+  EXPECT_EQ(ScreenCharAt(12, 16), 'T');
+}
+
+TEST_F(ProgramTest, WithoutALibraryTheFormRunsOverABlankScreen) {
+  const auto empty = std::filesystem::temp_directory_path() / ("sc-nolib-" + std::to_string(getpid()));
+  std::filesystem::create_directories(empty);
+  std::filesystem::current_path(empty);
+  EXPECT_FALSE(Run({" ", " ", "h"}));
+  const ScreenModel& form = script.snapshots().back();
+  EXPECT_EQ(ScreenText(form), ScreenText(ScreenModel{}));  // blank, no menu text to read back
+  EXPECT_EQ(form.cursorRow, 13);
+  EXPECT_EQ(form.cursorColumn, 39);
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(empty);
+}
+
+TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
+  EXPECT_FALSE(Run({" ", " ", "H"}));
+  const ScreenModel& form = script.snapshots().back();
+  const std::string text = ScreenText(form);
+  for (const char* zone : {"GMT", "EST", "EDT", "CST", "CDT", "MST", "MDT", "PST", "PDT"}) {
+    EXPECT_NE(text.find(zone), std::string::npos) << zone;
+  }
+  EXPECT_EQ(form.At(17, 39).ch, '1');
+  EXPECT_EQ(form.At(17, 40).ch, '9');
+  EXPECT_EQ(form.cursorRow, 13);
+  EXPECT_EQ(form.cursorColumn, 39);
+  EXPECT_TRUE(form.cursorVisible);
+}
+
+// Each library file of the fuzz corpus stands in for the screen library:
+// its pictures may show or not, but the program reaches a working menu and
+// ends as asked, from X and from Alt+X in the entry form.
+TEST_F(ProgramTest, AnyCorpusLibraryLeavesTheMenuWorking) {
+  namespace fs = std::filesystem;
+  const fs::path corpus = fs::path(SC_SOURCE_DIR) / "tests/fuzz/corpus/library";
+  const fs::path directory = fs::temp_directory_path() / ("starcompass_corpus_" + std::to_string(::getpid()));
+  fs::create_directories(directory);
+  fs::current_path(directory);
+  int libraries = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    fs::copy_file(entry.path(), directory / "starcmp1.slb", fs::copy_options::overwrite_existing);
+    ++libraries;
+    ASSERT_TRUE(Run({" ", " ", "x"}));
+    ASSERT_EQ(script.snapshots().size(), 3u);
+    EXPECT_GOLDEN("menu", script.snapshots()[2]);
+    EXPECT_EQ(script.snapshots()[2].At(22, 22).attr, 0x1E);
+    EXPECT_EQ(ScreenCharAt(12, 16), 'T');
+    ASSERT_TRUE(Run({" ", " ", "h", ExtendedKey(kScanAltX)}));
+    EXPECT_EQ(shared.quitFlag, 1);
+    EXPECT_EQ(ScreenCharAt(12, 16), 'T');
+  }
+  EXPECT_GT(libraries, 0);
+  fs::current_path(previous);
+  fs::remove_all(directory);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Helpers for the report tests: a fresh console, horoscope and report
+// tables; charts filled by hand; pages driven by a script of keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "report/pages.h"
+#include "console/console.h"
+#include "support/golden.h"
+
+// The birth data and chart the pages show, owned here as the program owns its own.
+struct TestHoroscope {
+  BirthData birth;
+  ChartRecord chart;
+  ElementTables elements;
+};
+inline TestHoroscope horoscope;
+
+class ReportFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetConsole();
+    horoscope = TestHoroscope{};
+    horoscope.chart.degreesPerRadian = 57.29578f;
+    SetReportSubject(horoscope.birth, horoscope.chart);
+    report = ReportTables{};
+  }
+  void TearDown() override { SetConsoleBackend(nullptr); }
+
+  // Runs `action` with the given keys; the snapshots hold the screen at
+  // every key wait. Returns true when the action returned by itself, false
+  // when the script ran out first.
+  bool Drive(std::vector<std::string> keys, const std::function<void()>& action) {
+    script = ScriptedBackend(std::move(keys));
+    SetConsoleBackend(&script);
+    try {
+      action();
+      return true;
+    } catch (const InputEnded&) {
+      return false;
+    }
+  }
+  // The whole report; reportEnd says how it ended.
+  bool DriveReport(std::vector<std::string> keys) {
+    return Drive(std::move(keys),
+                 [this] { reportEnd = ReportDriver(horoscope.birth, horoscope.chart); });
+  }
+  const ScreenModel& Page(std::size_t index) {
+    EXPECT_LT(index, script.snapshots().size());
+    return script.snapshots().at(index);
+  }
+
+  // Row `row` (1-based) of a screen: 80 characters.
+  static std::string Row(const ScreenModel& screen, int row) {
+    return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
+  }
+  // `length` characters of a row from `column` on.
+  static std::string Text(const ScreenModel& screen, int row, int column, std::size_t length) {
+    return Row(screen, row).substr(static_cast<std::size_t>(column - 1), length);
+  }
+  static std::string Padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+  }
+
+  // The subject of the chart-wheel pictures with every cell empty.
+  static void SampleSubject() {
+    // The minute as the engine leaves it: divided by 100.
+    horoscope.birth = {.zone = 2, .hour = 9, .minute = 0.05f, .minuteShown = 5, .day = 12,
+                    .month = 3, .year = 1950, .latitude = 40.45f, .longitude = 79.95f,
+                    .name = "Sample Chart        "};
+    horoscope.chart.dayAsEntered = 12;
+    horoscope.chart.ascendant = 123.4f;
+    horoscope.chart.localSiderealTime = 19.5f;
+    for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoLongitude[body] = -1;
+  }
+
+  // 4 July 1976, 10.30 EDT, latitude 40 N, longitude 75 W, as the engine
+  // computes it.
+  static void Chart1976() {
+    horoscope.birth = {.zone = 3, .hour = 10, .minute = 30, .minuteShown = 30, .day = 4,
+                    .month = 7, .year = 1976, .latitude = 40, .longitude = 75,
+                    .name = "Independence Day    "};
+    LoadElementTables(horoscope.elements);
+    computeChart(horoscope.birth, horoscope.elements, horoscope.chart);
+  }
+
+  // Geocentric longitudes in BodyIndex order, Mercury first.
+  static void Longitudes(const std::array<double, kBodies>& degrees) {
+    for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoLongitude[body] = degrees[body - 1];
+  }
+
+  ScriptedBackend script;
+  ReportEnd reportEnd = ReportEnd::quit;
+};
