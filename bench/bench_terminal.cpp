@@ -22,7 +22,7 @@
 
 #include "app/app.h"
 #include "console/console.h"
-#include "pseudo_terminal.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "screenlib/screenlib.h"
-#include "pseudo_terminal.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "report/report.h"
 #include "console/console.h"
 #include "support/golden.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ class ProgramTest : public ::testing::Test {
       return false;
     }
   }
-  std::string Row(const ScreenModel& screen, int row) {
-    return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
-  }
   ScriptedBackend script;
   std::filesystem::path previous;
 };
@@ -53,7 +51,7 @@ TEST_F(ProgramTest, MenuAndExit) {
   EXPECT_FALSE(menu.cursorVisible);
   // The end: grey on black, the closing line at row 12, column 15.
   EXPECT_GOLDEN("closing", Screen());
-  EXPECT_EQ(Row(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +
+  EXPECT_EQ(RowText(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +
                                    std::string(80 - 14 - 43, ' '));
   EXPECT_EQ(CellAt(1, 1).attr, 0x07);
 }

@@ -4,15 +4,12 @@
 #include <limits>
 
 #include "console/console.h"
+#include "support/screen_rows.h"
 
 namespace {
 
-// The text of one row, columns 1 to 80.
-std::string Row(int row) {
-  std::string text;
-  for (int column = 1; column <= kScreenColumns; ++column) text += static_cast<char>(ScreenCharAt(row, column));
-  return text;
-}
+// The text of one row of the console's screen, columns 1 to 80.
+std::string Row(int row) { return RowText(Screen(), row); }
 
 class ConsoleTest : public ::testing::Test {
  protected:

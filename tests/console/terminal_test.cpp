@@ -2,10 +2,6 @@
 // (xterm-256color, UTF-8) whose other end the test reads. Assertions run
 // only once standard output is back, so a failure is always reported.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -14,60 +10,30 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/pseudo_terminal.h"
 
 namespace {
-
-// Written after each presentation: once it is read back, everything the
-// backend sent before it has been read too.
-constexpr std::string_view kMarker = "\x1b_test-marker\x1b\\";
 
 // Runs each step on the terminal backend and returns, per step, the bytes
 // sent when the screen was presented after it. Empty when no terminal opened.
 std::vector<std::string> Session(const std::vector<std::function<void()>>& steps) {
   std::vector<std::string> sent;
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1, slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return sent;
-  std::fflush(stdout);
-  const int savedIn = dup(STDIN_FILENO), savedOut = dup(STDOUT_FILENO);
-  dup2(slave, STDIN_FILENO);
-  dup2(slave, STDOUT_FILENO);
+  PseudoTerminal terminal;
+  if (!terminal.Open()) return sent;
   setenv("TERM", "xterm-256color", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
-
-  std::string received;
-  const auto collect = [&] {
-    if (write(STDOUT_FILENO, kMarker.data(), kMarker.size()) < 0) return std::string("?");
-    std::size_t at;
-    while ((at = received.find(kMarker)) == std::string::npos) {
-      pollfd fd{master, POLLIN, 0};
-      char buffer[4096];
-      if (poll(&fd, 1, 5000) <= 0) return std::string("?");  // never hangs the test
-      const ssize_t got = read(master, buffer, sizeof buffer);
-      if (got > 0) received.append(buffer, static_cast<std::size_t>(got));
-    }
-    std::string bytes = received.substr(0, at);
-    received.erase(0, at + kMarker.size());
-    return bytes;
-  };
-
   if (ConsoleBackend* backend = OpenTerminalBackend()) {
     SetConsoleBackend(backend);
     ResetConsole();
     for (const auto& step : steps) {
       step();
       Pause(0);
-      sent.push_back(collect());
+      sent.push_back(terminal.Collect());
     }
     SetConsoleBackend(nullptr);
     CloseTerminalBackend();
   }
-  std::fflush(stdout);
-  dup2(savedIn, STDIN_FILENO);
-  dup2(savedOut, STDOUT_FILENO);
-  for (const int fd : {savedIn, savedOut, slave, master}) close(fd);
+  terminal.Close();
   std::setlocale(LC_ALL, "C");
   return sent;
 }

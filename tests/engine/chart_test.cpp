@@ -83,8 +83,11 @@ bool AllFinite(const ChartRecord& c) {
   return finite;
 }
 
-// Whatever the form hands over, the computation returns. Odd but finite
-// fields of plausible size still give a finite chart.
+// Whatever the form hands over, the computation returns: no trap, no
+// endless loop, no read outside a table (the sanitizer build runs this too).
+// Odd but finite fields of plausible size still give a finite chart. The
+// rows marked false hold a NaN, an infinity or a value so large that the
+// chart cannot be finite; they prove only that such input returns.
 TEST(ChartTest, AnyBirthDataReturns) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kInf = std::numeric_limits<float>::infinity();

@@ -27,11 +27,17 @@ TEST(PerturbationsTest, BicentennialCorrections) {
   });
 }
 
+// At T = 0 the terms are the two planets' mean longitudes at the epoch,
+// 237.47555 and 265.9165 degrees, in radians of the single 57.29578.
 TEST(PerturbationsTest, AtTheEpoch) {
   const PerturbationTerms k = ComputePerturbationTerms(0, kDegreesPerRadian);
-  EXPECT_EQ(k.v, 0.10000000149011612);
-  EXPECT_EQ(k.p, 237.47555 / static_cast<double>(kDegreesPerRadian));
-  EXPECT_EQ(k.q, 265.9165 / static_cast<double>(kDegreesPerRadian));
+  ExpectAllPrinted({
+      {"v", k.v, "0.100000001"},
+      {"P", k.p, "4.1447302"},
+      {"Q", k.q, "4.6411184"},
+      {"P, degrees", k.p * kDegreesPerRadian, "237.47555"},
+      {"Q, degrees", k.q * kDegreesPerRadian, "265.91650"},
+  });
 }
 
 }  // namespace

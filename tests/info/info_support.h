@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/screen_rows.h"
 
 using PageOperation = void (*)();
 
@@ -34,11 +35,3 @@ inline PageRun RunPages(PageOperation operation, std::vector<std::string> keys) 
   return run;
 }
 
-// Row 1..25 of a screen, 80 characters.
-inline std::string RowText(const ScreenModel& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    text += static_cast<char>(screen.At(row, column).ch);
-  }
-  return text;
-}

@@ -46,13 +46,13 @@ TEST_F(DataTables, BoundariesOnWheelAndGeocentricTable) {
       {18, " ", ""},                 // Pluto above 360, the last row
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Text(table, c.row, 49, 16), (c.sign + std::string(16, ' ')).substr(0, 16)) << c.row;
-    EXPECT_EQ(Text(table, c.row, 65, 16), (c.degrees + std::string(16, ' ')).substr(0, 16)) << c.row;
+    EXPECT_EQ(RowText(table, c.row, 49, 16), (c.sign + std::string(16, ' ')).substr(0, 16)) << c.row;
+    EXPECT_EQ(RowText(table, c.row, 65, 16), (c.degrees + std::string(16, ' ')).substr(0, 16)) << c.row;
   }
   // The notes keep their rows below a last row left open.
-  EXPECT_EQ(Row(table, 19), Padded(""));
-  EXPECT_EQ(Row(table, 20), Padded(""));
-  EXPECT_EQ(Row(table, 21),
+  EXPECT_EQ(RowText(table, 19), Padded(""));
+  EXPECT_EQ(RowText(table, 20), Padded(""));
+  EXPECT_EQ(RowText(table, 21),
             " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )");
 }
 
@@ -68,11 +68,11 @@ TEST_F(DataTables, UnusableLongitudesKeepTheTableShape) {
   const char* names[] = {"Sun",    "Moon",   "Mercury", "Venus",   "Mars",
                          "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
   for (int row = 9; row <= 18; ++row) {
-    const std::string text = Row(table, row);
+    const std::string text = RowText(table, row);
     EXPECT_EQ(text.substr(4, 12).find(names[row - 9]), 0u) << text;
     EXPECT_EQ(text.substr(48), std::string(32, ' ')) << text;  // no sign, no degrees
   }
-  EXPECT_EQ(Row(table, 21),
+  EXPECT_EQ(RowText(table, 21),
             " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )");
   for (int body = 1; body <= kBodies; ++body) EXPECT_EQ(report.bodySignIndex[body], 0) << body;
 }
@@ -96,7 +96,7 @@ TEST_F(DataTables, DegreesInSignColumnTakesTheFirstMatch) {
     const bool ended = DegreesInSignColumn(c.longitude);
     const bool written = *c.written != '\0';
     EXPECT_EQ(ended, written) << c.longitude;
-    EXPECT_EQ(Text(Screen(), 1, 1, 80), Padded(std::string(64, ' ') + c.written)) << c.longitude;
+    EXPECT_EQ(RowText(Screen(), 1, 1, 80), Padded(std::string(64, ' ') + c.written)) << c.longitude;
     EXPECT_EQ(Screen().cursorRow, written ? 2 : 1) << c.longitude;
     EXPECT_EQ(Screen().cursorColumn, written ? 1 : 50) << c.longitude;
   }
@@ -130,7 +130,7 @@ TEST_F(DataTables, HeliocentricPageWritesTheMoonOrbit) {
       {10, 49, "  5.14533  "}, {10, 65, "259.1833       "},
   };
   for (const Item& item : items) {
-    EXPECT_EQ(Text(page, item.row, item.column, std::string_view(item.text).size()), item.text)
+    EXPECT_EQ(RowText(page, item.row, item.column, std::string_view(item.text).size()), item.text)
         << item.row << ", " << item.column;
   }
   // Shown twice, the page is the same.

@@ -50,7 +50,7 @@ TEST_F(Driver, PromptKeys) {
     const std::string what = c.keys.back() + (c.allowRepeat ? " with repeat" : "");
     EXPECT_EQ(outcome, c.outcome) << what;
     EXPECT_EQ(script.KeysLeft(), 0u) << what;
-    EXPECT_EQ(Row(script.snapshots().back(), 3), Padded("  *** the prompt ***")) << what;
+    EXPECT_EQ(RowText(script.snapshots().back(), 3), Padded("  *** the prompt ***")) << what;
     EXPECT_EQ(ScreenText(Screen(), 25), ScreenText(ScreenModel{}, 25)) << what;  // cleared
     EXPECT_EQ(WheelIsEmpty(), c.outcome == PageOutcome::quit) << what;
   }
@@ -79,16 +79,16 @@ TEST_F(Driver, RepeatRedrawsTheFirstHalf) {
     EXPECT_TRUE(Page(upper).cells == Page(1).cells) << upper;
     EXPECT_TRUE(Page(upper + 1).cells == Page(2).cells) << upper + 1;
   }
-  EXPECT_EQ(Text(Page(1), 18, 66, 2), "Me");  // Libra's first slot
-  EXPECT_EQ(Row(Page(9), 2).substr(0, 44), "                Astronomical Data Table for ");
-  EXPECT_EQ(Row(Page(9), 6), Padded("                 Geocentric        Distance        Zodiac Sign "));
+  EXPECT_EQ(RowText(Page(1), 18, 66, 2), "Me");  // Libra's first slot
+  EXPECT_EQ(RowText(Page(9), 2).substr(0, 44), "                Astronomical Data Table for ");
+  EXPECT_EQ(RowText(Page(9), 6), Padded("                 Geocentric        Distance        Zodiac Sign "));
 }
 
 TEST_F(Driver, NewReportAfterQuitShowsNoSymbolOfTheFirst) {
   SampleSubject();
   Longitudes({280, 281, 282, 283, 284, 285, 286, 287, 288, 289});  // all in Capricornus
   EXPECT_TRUE(DriveReport({" ", "Q"}));
-  EXPECT_NE(Row(Page(1), 7).find("Me"), std::string::npos);
+  EXPECT_NE(RowText(Page(1), 7).find("Me"), std::string::npos);
   EXPECT_TRUE(WheelIsEmpty());
 
   Longitudes({10, 40, 70, 100, 130, 160, 10, 40, 70, 100});  // all in the lower half
@@ -112,12 +112,12 @@ TEST_F(Driver, MonthAndZoneOutsideTheirTables) {
   horoscope.birth.month = 13;
   horoscope.birth.zone = 0;
   EXPECT_FALSE(DriveReport({" ", " ", " "}));
-  EXPECT_EQ(Row(Page(0), 3), Padded("  Birthdate =  12    1950  @ 9:05 "));
+  EXPECT_EQ(RowText(Page(0), 3), Padded("  Birthdate =  12    1950  @ 9:05 "));
   std::string date = " 12    1950 ";
   date.resize(23, ' ');
   date += "*  CAPRICORNUS  *  SAGITTARIUS  *";
   date.resize(60, ' ');
-  EXPECT_EQ(Row(Page(1), 3), Padded(date + " Lat.= 40.45 "));
+  EXPECT_EQ(RowText(Page(1), 3), Padded(date + " Lat.= 40.45 "));
   std::string time = " 9:05 ";
   time.resize(20, ' ');
   time += "*";
@@ -127,8 +127,8 @@ TEST_F(Driver, MonthAndZoneOutsideTheirTables) {
   time += "*";
   time.resize(60, ' ');
   time += " Lon.= 79.95 ";
-  EXPECT_EQ(Row(Page(1), 4), Padded(time));
-  EXPECT_EQ(Row(Page(3), 3), Padded("                Birthdate =  12    1950  @ 9:05 "));
+  EXPECT_EQ(RowText(Page(1), 4), Padded(time));
+  EXPECT_EQ(RowText(Page(3), 3), Padded("                Birthdate =  12    1950  @ 9:05 "));
 }
 
 TEST_F(Driver, LongPlaceRowContinuesOnTheNextRow) {
@@ -137,11 +137,11 @@ TEST_F(Driver, LongPlaceRowContinuesOnTheNextRow) {
   horoscope.birth.longitude = -179.125f;
   horoscope.chart.localSiderealTime = 23.999f;
   EXPECT_FALSE(DriveReport({}));
-  EXPECT_EQ(Row(Page(0), 4),
+  EXPECT_EQ(RowText(Page(0), 4),
             Padded("  Latitude =  40.12345   Longitude = -179.125  Local Sidereal Time =  23  HR "));
-  EXPECT_EQ(Row(Page(0), 5), Padded(" 59  MN"));
-  EXPECT_EQ(Row(Page(0), 6), Padded(""));
-  EXPECT_EQ(Row(Page(0), 7), Padded("    These symbols are used on the chart to follow."));
+  EXPECT_EQ(RowText(Page(0), 5), Padded(" 59  MN"));
+  EXPECT_EQ(RowText(Page(0), 6), Padded(""));
+  EXPECT_EQ(RowText(Page(0), 7), Padded("    These symbols are used on the chart to follow."));
 }
 
 }  // namespace

@@ -37,12 +37,6 @@ class LaterPagesTest : public ReportFixture {
     EXPECT_TRUE(Run([&] { outcome = page(); }, std::move(keys)));
     return outcome;
   }
-  // One row as code page 437 bytes, trailing blanks cut.
-  static std::string Line(const ScreenModel& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= 80; ++column) text += static_cast<char>(screen.At(row, column).ch);
-    return text.erase(text.find_last_not_of(' ') + 1);
-  }
 };
 
 bool IsBlank(const ScreenModel& screen) {
@@ -62,19 +56,19 @@ TEST_F(LaterPagesTest, ReadingsNameEachBodysSign) {
   ASSERT_EQ(RunPage(ReadingPages, {" ", " ", " "}), PageOutcome::next);
   ASSERT_EQ(script.snapshots().size(), 3u);
   const ScreenModel& sunMoon = Page(0);
-  EXPECT_EQ(Line(sunMoon, 2), "         Astrological Reading for Ada Example");
-  EXPECT_EQ(Line(sunMoon, 3), "         Birthdate =  21  March  1950  @ 9:05 EST");
-  EXPECT_EQ(Line(sunMoon, 5), " Your Sun Sign is Gemini ***");
-  EXPECT_EQ(Line(Page(1), 4), " The Planet Mercury is in Taurus ***");
-  EXPECT_EQ(Line(Page(2), 5), " The Planet Saturn is in Capricornus ***");
+  EXPECT_EQ(TrimmedRow(sunMoon, 2), "         Astrological Reading for Ada Example");
+  EXPECT_EQ(TrimmedRow(sunMoon, 3), "         Birthdate =  21  March  1950  @ 9:05 EST");
+  EXPECT_EQ(TrimmedRow(sunMoon, 5), " Your Sun Sign is Gemini ***");
+  EXPECT_EQ(TrimmedRow(Page(1), 4), " The Planet Mercury is in Taurus ***");
+  EXPECT_EQ(TrimmedRow(Page(2), 5), " The Planet Saturn is in Capricornus ***");
   // Each text sits under its heading after two blanks; its first row:
   const auto firstRow = [](int body, int sign) {
     std::string text = ("  " + std::string(bodySignTexts[body][sign])).substr(0, 80);
     return text.erase(text.find_last_not_of(' ') + 1);
   };
-  EXPECT_EQ(Line(sunMoon, 6), firstRow(kSun, 3));
-  EXPECT_EQ(Line(Page(1), 5), firstRow(kMercury, 2));
-  EXPECT_EQ(Line(Page(2), 6), firstRow(kSaturn, 10));
+  EXPECT_EQ(TrimmedRow(sunMoon, 6), firstRow(kSun, 3));
+  EXPECT_EQ(TrimmedRow(Page(1), 5), firstRow(kMercury, 2));
+  EXPECT_EQ(TrimmedRow(Page(2), 6), firstRow(kSaturn, 10));
   EXPECT_TRUE(IsBlank(Screen()));
 }
 
@@ -103,12 +97,12 @@ TEST_F(LaterPagesTest, ReadingPromptsDifferInCapitalsAndLineEnds) {
   // Page 1: capital K and C, then a line end; pages 2 and 3: no line end,
   // so the cursor waits after the prompt's last blank. The Sun (Aries) and
   // Moon (Scorpio) texts take two rows each.
-  EXPECT_EQ(Line(Page(0), 16), "                   ***    Press any Key to Continue  ( Q to Quit )   ***");
+  EXPECT_EQ(TrimmedRow(Page(0), 16), "                   ***    Press any Key to Continue  ( Q to Quit )   ***");
   EXPECT_EQ(Page(0).cursorRow, 17);
   EXPECT_EQ(Page(0).cursorColumn, 1);
   for (std::size_t page : {1u, 2u}) {
     const ScreenModel& shot = Page(page);
-    EXPECT_EQ(Line(shot, shot.cursorRow), std::string(kContinuePrompt.substr(0, 72))) << page;
+    EXPECT_EQ(TrimmedRow(shot, shot.cursorRow), std::string(kContinuePrompt.substr(0, 72))) << page;
     EXPECT_EQ(shot.cursorColumn, 74) << page;
   }
 }
@@ -127,30 +121,30 @@ TEST_F(LaterPagesTest, AscendantDegreesAndSign) {
     horoscope.chart.ascendant = c.ascendant;
     ASSERT_EQ(RunPage(AscendantPage, {" "}), PageOutcome::next);
     const ScreenModel& page = Page(0);
-    EXPECT_EQ(Line(page, 6), std::string("           The degrees of your ascendant = ") + c.degrees);
-    EXPECT_EQ(Line(page, 8), " The degrees of your ascendant indicate your Ascendant Sign is " +
+    EXPECT_EQ(TrimmedRow(page, 6), std::string("           The degrees of your ascendant = ") + c.degrees);
+    EXPECT_EQ(TrimmedRow(page, 8), " The degrees of your ascendant indicate your Ascendant Sign is " +
                                  report.signNames[c.sign] + ".");
     // Three interpretation lines, double-spaced, under a thirteen-blank indent.
     for (int line = 1; line <= 3; ++line) {
-      EXPECT_EQ(Line(page, 11 + 2 * line), std::string(13, ' ') + std::string(ascendantTexts[c.sign][line]));
-      EXPECT_EQ(Line(page, 12 + 2 * line), "");
+      EXPECT_EQ(TrimmedRow(page, 11 + 2 * line), std::string(13, ' ') + std::string(ascendantTexts[c.sign][line]));
+      EXPECT_EQ(TrimmedRow(page, 12 + 2 * line), "");
     }
-    EXPECT_EQ(Line(page, 19), "");
-    EXPECT_EQ(Line(page, 20), "");
-    EXPECT_EQ(Line(page, 21), "                   ***    Press any key to continue ( Q to Quit )    ***");
+    EXPECT_EQ(TrimmedRow(page, 19), "");
+    EXPECT_EQ(TrimmedRow(page, 20), "");
+    EXPECT_EQ(TrimmedRow(page, 21), "                   ***    Press any key to continue ( Q to Quit )    ***");
   }
 }
 
 TEST_F(LaterPagesTest, NoPairsGivesTheClosingLineAtOnce) {
   ASSERT_EQ(RunPage(OppositionsConjunctionsPage, {" "}), PageOutcome::next);
   const ScreenModel& page = Page(0);
-  EXPECT_EQ(Line(page, 2), "           Ascendant, Oppositions, Conjunctions for Ada Example");
-  EXPECT_EQ(Line(page, 3), "           Birthdate =  21  March  1950  @ 9:05 EST");
-  EXPECT_EQ(Line(page, 4), " Given below are any oppositions or conjunctions of Sun, Moon and");
-  EXPECT_EQ(Line(page, 9), " Earth and the bodies are less than 5 degrees apart.");
-  EXPECT_EQ(Line(page, 10), "");
-  EXPECT_EQ(Line(page, 11), " For some Horoscopes there are no Oppositions or Conjunctions.");
-  EXPECT_EQ(Line(page, 25), std::string(kContinuePrompt.substr(0, 72)));
+  EXPECT_EQ(TrimmedRow(page, 2), "           Ascendant, Oppositions, Conjunctions for Ada Example");
+  EXPECT_EQ(TrimmedRow(page, 3), "           Birthdate =  21  March  1950  @ 9:05 EST");
+  EXPECT_EQ(TrimmedRow(page, 4), " Given below are any oppositions or conjunctions of Sun, Moon and");
+  EXPECT_EQ(TrimmedRow(page, 9), " Earth and the bodies are less than 5 degrees apart.");
+  EXPECT_EQ(TrimmedRow(page, 10), "");
+  EXPECT_EQ(TrimmedRow(page, 11), " For some Horoscopes there are no Oppositions or Conjunctions.");
+  EXPECT_EQ(TrimmedRow(page, 25), std::string(kContinuePrompt.substr(0, 72)));
 }
 
 TEST_F(LaterPagesTest, PairsInPairOrderOppositionsFirst) {
@@ -159,13 +153,13 @@ TEST_F(LaterPagesTest, PairsInPairOrderOppositionsFirst) {
   Longitudes({100, 130, 10, 50, 190, 160, 265, 300, 102, 230});
   ASSERT_EQ(RunPage(OppositionsConjunctionsPage, {" "}), PageOutcome::next);
   const ScreenModel& page = Page(0);
-  EXPECT_EQ(Line(page, 11), " Mars and Saturn are in Opposition");
-  EXPECT_EQ(Line(page, 12), "     " + std::string(oppositionTexts[kMars][kSaturn]));
-  EXPECT_EQ(Line(page, 13), " Jupiter and Moon are in Opposition");
-  EXPECT_EQ(Line(page, 14), "     " + std::string(oppositionTexts[kJupiter][kMoon]));
-  EXPECT_EQ(Line(page, 15), " Mercury and Sun are in Conjunction");
-  EXPECT_EQ(Line(page, 16), "    Creative powers are best with this conjunction.");
-  EXPECT_EQ(Line(page, 17), " For some Horoscopes there are no Oppositions or Conjunctions.");
+  EXPECT_EQ(TrimmedRow(page, 11), " Mars and Saturn are in Opposition");
+  EXPECT_EQ(TrimmedRow(page, 12), "     " + std::string(oppositionTexts[kMars][kSaturn]));
+  EXPECT_EQ(TrimmedRow(page, 13), " Jupiter and Moon are in Opposition");
+  EXPECT_EQ(TrimmedRow(page, 14), "     " + std::string(oppositionTexts[kJupiter][kMoon]));
+  EXPECT_EQ(TrimmedRow(page, 15), " Mercury and Sun are in Conjunction");
+  EXPECT_EQ(TrimmedRow(page, 16), "    Creative powers are best with this conjunction.");
+  EXPECT_EQ(TrimmedRow(page, 17), " For some Horoscopes there are no Oppositions or Conjunctions.");
 }
 
 TEST_F(LaterPagesTest, ManyPairsScrollAndThePromptKeepsRow25) {
@@ -173,10 +167,10 @@ TEST_F(LaterPagesTest, ManyPairsScrollAndThePromptKeepsRow25) {
   Longitudes({100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
   ASSERT_EQ(RunPage(OppositionsConjunctionsPage, {" "}), PageOutcome::next);
   const ScreenModel& page = Page(0);
-  EXPECT_EQ(Line(page, 21), " Sun and Moon are in Conjunction");
-  EXPECT_EQ(Line(page, 23), " For some Horoscopes there are no Oppositions or Conjunctions.");
-  EXPECT_EQ(Line(page, 24), "");
-  EXPECT_EQ(Line(page, 25), std::string(kContinuePrompt.substr(0, 72)));
+  EXPECT_EQ(TrimmedRow(page, 21), " Sun and Moon are in Conjunction");
+  EXPECT_EQ(TrimmedRow(page, 23), " For some Horoscopes there are no Oppositions or Conjunctions.");
+  EXPECT_EQ(TrimmedRow(page, 24), "");
+  EXPECT_EQ(TrimmedRow(page, 25), std::string(kContinuePrompt.substr(0, 72)));
   EXPECT_EQ(page.cursorRow, 25);
 }
 
@@ -197,9 +191,9 @@ TEST_F(LaterPagesTest, AspectCodesAtTheirCells) {
   EXPECT_EQ(cell(10, 33), "- ");
   // The degree sign of the legend is the PC character 0xF8.
   EXPECT_EQ(page.At(22, 18).ch, 0xF8);
-  EXPECT_EQ(Line(page, 23),
+  EXPECT_EQ(TrimmedRow(page, 23),
             " Tr=Trine(120\xF8)  Qu=Quincunx(150\xF8)  Op=Opposition(180\xF8) [\xF8=degrees separation]");
-  EXPECT_EQ(Line(page, 24), "                     ***  Press any key to continue  ( Q to Quit ) ***");
+  EXPECT_EQ(TrimmedRow(page, 24), "                     ***  Press any key to continue  ( Q to Quit ) ***");
 }
 
 TEST_F(LaterPagesTest, EveryCellHoldsItsPlaceholder) {
@@ -230,13 +224,13 @@ TEST_F(LaterPagesTest, HouseContentsWithStrictBoundsAndAcrossZero) {
   Longitudes({90, 61, 200, 250, 280, 300, 320, 330.5, 10, 359});
   ASSERT_TRUE(Run(HouseTablePage, {"Q"}));
   const ScreenModel& page = Page(0);
-  EXPECT_EQ(Line(page, 2), "          Table of Houses for Ada Example");
-  EXPECT_EQ(Line(page, 7), "   1     90.0  30.0 Gem     90.0  30.0 Gem     -");
-  EXPECT_EQ(Line(page, 15), "   9    327.8  27.8 Aqu    330.0  30.0 Aqu    MO PL  - mo pl");
-  EXPECT_EQ(Line(page, 16), "   10     0.0   0.0 Ari    360.0  30.0 Psc    SU  - su");
-  EXPECT_EQ(Line(page, 17), "   11    32.2   2.2 Tau     30.0  30.0 Ari    VE  -");
-  EXPECT_EQ(Line(page, 18), "   12    62.1   2.1 Gem     60.0  30.0 Tau     - ve");
-  EXPECT_EQ(Line(page, 21), "                 ***    Press any key to continue.    ***");
+  EXPECT_EQ(TrimmedRow(page, 2), "          Table of Houses for Ada Example");
+  EXPECT_EQ(TrimmedRow(page, 7), "   1     90.0  30.0 Gem     90.0  30.0 Gem     -");
+  EXPECT_EQ(TrimmedRow(page, 15), "   9    327.8  27.8 Aqu    330.0  30.0 Aqu    MO PL  - mo pl");
+  EXPECT_EQ(TrimmedRow(page, 16), "   10     0.0   0.0 Ari    360.0  30.0 Psc    SU  - su");
+  EXPECT_EQ(TrimmedRow(page, 17), "   11    32.2   2.2 Tau     30.0  30.0 Ari    VE  -");
+  EXPECT_EQ(TrimmedRow(page, 18), "   12    62.1   2.1 Gem     60.0  30.0 Tau     - ve");
+  EXPECT_EQ(TrimmedRow(page, 21), "                 ***    Press any key to continue.    ***");
   // Q is just a key here: the page ends with a cleared screen.
   EXPECT_TRUE(IsBlank(Screen()));
 }
@@ -253,8 +247,8 @@ TEST_F(LaterPagesTest, BeyondLatitude66TheNoticeAndAtOnceTheQuestion) {
   // The first key read is the question's: the notice waits for nothing.
   const ScreenModel& page = Page(0);
   EXPECT_GOLDEN("report2_houses_latitude70", page);
-  EXPECT_EQ(Line(page, 2), " Houses not meaningful for latitudes > 66 degrees.");
-  EXPECT_EQ(Line(page, 8), "              Do you wish to do another Horoscope (enter Y or N)");
+  EXPECT_EQ(TrimmedRow(page, 2), " Houses not meaningful for latitudes > 66 degrees.");
+  EXPECT_EQ(TrimmedRow(page, 8), "              Do you wish to do another Horoscope (enter Y or N)");
   EXPECT_EQ(end, ReportEnd::noMore);
 }
 
@@ -280,7 +274,7 @@ TEST_F(LaterPagesTest, OnlyYOrSmallYBringsTheMenuBack) {
         for (int sign = 1; sign <= 12; ++sign) EXPECT_TRUE(report.wheelCells[slot][sign].empty());
       }
     }
-    EXPECT_EQ(Line(script.snapshots().at(0), 5),
+    EXPECT_EQ(TrimmedRow(script.snapshots().at(0), 5),
               "              Do you wish to do another Horoscope (enter Y or N)");
   }
 }

@@ -12,6 +12,7 @@
 #include "report/pages.h"
 #include "console/console.h"
 #include "support/golden.h"
+#include "support/screen_rows.h"
 
 // The birth data and chart the pages show, owned here as the program owns its own.
 struct TestHoroscope {
@@ -55,14 +56,6 @@ class ReportFixture : public ::testing::Test {
     return script.snapshots().at(index);
   }
 
-  // Row `row` (1-based) of a screen: 80 characters.
-  static std::string Row(const ScreenModel& screen, int row) {
-    return ScreenText(screen, 25).substr(static_cast<std::size_t>(row - 1) * 81, 80);
-  }
-  // `length` characters of a row from `column` on.
-  static std::string Text(const ScreenModel& screen, int row, int column, std::size_t length) {
-    return Row(screen, row).substr(static_cast<std::size_t>(column - 1), length);
-  }
   static std::string Padded(std::string text) {
     text.resize(80, ' ');
     return text;

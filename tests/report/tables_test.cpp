@@ -81,10 +81,12 @@ TEST_F(ReportTablesTest, TimeTextsAndSiderealSplit) {
     EXPECT_EQ(report.hourText, c.hourText);
     EXPECT_EQ(report.minuteText, c.minuteText);
   }
+  // The 1976 chart's sidereal time, 4.3481975 hours: 4 h 20.891848 min, the
+  // header's "4 HR 20 MN".
   horoscope.chart.localSiderealTime = 4.3481975f;
   PrepareReportTables();
   EXPECT_EQ(report.siderealHours, 4.0f);
-  EXPECT_EQ(report.siderealMinutes, static_cast<float>((double{4.3481975f} - 4) * 60));
+  EXPECT_EQ(report.siderealMinutes, 20.891848f);
 }
 
 TEST_F(ReportTablesTest, NoticeIsWrittenOverTheScreen) {
@@ -93,9 +95,9 @@ TEST_F(ReportTablesTest, NoticeIsWrittenOverTheScreen) {
   const std::string notice =
       "                    Output Now Printing                               ";
   ASSERT_EQ(notice.size(), 70u);
-  EXPECT_EQ(Row(Screen(), 22), notice + std::string(10, 'x'));
-  EXPECT_EQ(Row(Screen(), 21), std::string(80, 'x'));
-  EXPECT_EQ(Row(Screen(), 23), std::string(80, 'x'));
+  EXPECT_EQ(RowText(Screen(), 22), notice + std::string(10, 'x'));
+  EXPECT_EQ(RowText(Screen(), 21), std::string(80, 'x'));
+  EXPECT_EQ(RowText(Screen(), 23), std::string(80, 'x'));
 }
 
 TEST_F(ReportTablesTest, LookupsRoundThenStayInsideTheTable) {

@@ -59,7 +59,7 @@ TEST_F(Wheel, EverySlotAtItsPlace) {
     ScreenModel& page = sign <= 6 ? lower : upper;
     for (int slot = 1; slot <= 7; ++slot) {
       const Place place = kSlotPlaces[sign][slot];
-      EXPECT_EQ(Row(page, place.row).substr(place.column - 1, 2), Mark(slot, sign))
+      EXPECT_EQ(RowText(page, place.row).substr(place.column - 1, 2), Mark(slot, sign))
           << "sign " << sign << " slot " << slot;
       page.At(place.row, place.column).ch = ' ';
       page.At(place.row, place.column + 1).ch = ' ';

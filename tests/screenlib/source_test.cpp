@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "library_fixtures.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -145,11 +146,6 @@ class ShippedLibraryTest : public ::testing::Test {
     DisplayScreen(request, library, 0, options, status);
     return status;
   }
-  std::string RowText(int row, int column, int length) const {
-    std::string text;
-    for (int c = column; c < column + length; ++c) text += static_cast<char>(CellAt(row, c).ch);
-    return text;
-  }
   ScriptedBackend backend{{}, 25};
   LibraryArray library;
 };
@@ -181,7 +177,7 @@ TEST_F(ShippedLibraryTest, EntryScreenHoldsTheFormFields) {
   // The zone list beside the zone field: code and name on one row, rows 13 to 21.
   const char* zones[] = {"GMT", "EST", "EDT", "CST", "CDT", "MST", "MDT", "PST", "PDT"};
   for (int code = 1; code <= 9; ++code) {
-    const std::string row = RowText(12 + code, 59, 22);
+    const std::string row = RowText(Screen(), 12 + code, 59, 22);
     EXPECT_NE(row.find(std::to_string(code) + "  " + zones[code - 1]), std::string::npos) << row;
   }
 }

@@ -1,8 +1,9 @@
-// A pseudo-terminal of 80x25 for the benchmarks: standard input and output
-// are moved to it while it is open, and a thread keeps reading its other
-// end, so the program never blocks on a full buffer. `Collect` returns what
-// reached the terminal since the last call, exactly: a marker is written
-// after it, and everything before the marker has arrived once it has.
+// A pseudo-terminal of 80x25 for the terminal tests and the benchmarks:
+// standard input and output are moved to it while it is open, and a thread
+// keeps reading its other end, so the program never blocks on a full buffer.
+// `Collect` returns what reached the terminal since the last call, exactly:
+// a marker is written after it, and everything before the marker has arrived
+// once it has.
 #pragma once
 
 #include <fcntl.h>
@@ -20,7 +21,7 @@
 #include <string_view>
 #include <thread>
 
-inline constexpr std::string_view kMarker = "\x1b_bench-marker\x1b\\";
+inline constexpr std::string_view kMarker = "\x1b_pty-marker\x1b\\";
 
 class PseudoTerminal {
  public:
@@ -60,11 +61,12 @@ class PseudoTerminal {
     }
   }
 
-  // Everything sent to the terminal since the last call.
+  // Everything sent to the terminal since the last call; "?" (with a line on
+  // stderr) when it stops arriving, so that a caller never hangs.
   std::string Collect() {
     std::fflush(stdout);
     if (write(STDOUT_FILENO, kMarker.data(), kMarker.size()) != static_cast<ssize_t>(kMarker.size())) {
-      std::abort();
+      return "?";
     }
     std::unique_lock<std::mutex> lock(mutex_);
     std::size_t at = std::string::npos;
@@ -74,7 +76,7 @@ class PseudoTerminal {
     });
     if (!arrived) {
       std::cerr << "the terminal's output stopped arriving\n";
-      std::abort();
+      return "?";
     }
     std::string sent = received_.substr(0, at);
     received_.erase(0, at + kMarker.size());
