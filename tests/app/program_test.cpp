@@ -86,7 +86,7 @@ TEST_F(ProgramTest, WithoutALibraryTheFormRunsOverABlankScreen) {
   std::filesystem::remove_all(empty);
 }
 
-TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
+TEST_F(ProgramTest, TheEntryScreenShowsTheZonesTheCenturyAndHowToChangeIt) {
   EXPECT_FALSE(Run({" ", " ", "H"}));
   const ScreenModel& form = script.snapshots().back();
   const std::string text = ScreenText(form);
@@ -95,6 +95,8 @@ TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
   }
   EXPECT_EQ(form.At(17, 39).ch, '1');
   EXPECT_EQ(form.At(17, 40).ch, '9');
+  // Its help box tells how to leave the 1900s.
+  EXPECT_NE(text.find("outside 1900-1999, move left and type all four digits"), std::string::npos);
   EXPECT_EQ(form.cursorRow, 13);
   EXPECT_EQ(form.cursorColumn, 39);
   EXPECT_TRUE(form.cursorVisible);
