@@ -41,6 +41,22 @@ TEST(SunTest, AboveThreeSixtyAroundTheTwentiethOfMarch) {
   EXPECT_EQ(chart.geoLongitude[kSun], chart.sunTrueLongitude - 360);
 }
 
+// Far in the future the perihelion has passed the equinox: just after it C
+// is negative and the true longitude falls a little below 0; the final
+// normalisation brings it into 0..360.
+TEST(SunTest, BelowZeroAroundTheEquinoxInTheYear9999) {
+  BirthData birth = Birth(1, 0, 0, 19, 3, 9999, 40, 75);
+  ChartRecord chart;
+  ComputeTimeScales(birth, chart);
+  const SunWork s = ComputeSun(chart);
+  ASSERT_LT(chart.sunTrueLongitude, 0);
+  EXPECT_GT(chart.sunTrueLongitude, -2);
+  EXPECT_LT(s.equationOfCentre, 0);
+  EXPECT_EQ(chart.earthHelioLongitude, chart.sunTrueLongitude + 180);
+  NormaliseSunAndMoon(chart);
+  EXPECT_EQ(chart.geoLongitude[kSun], chart.sunTrueLongitude + 360);
+}
+
 // Negative T enters every polynomial as it is; the mean elements still
 // reduce into 0 to 360.
 TEST(SunTest, BeforeNineteenHundredMeanElementsStayInRange) {
