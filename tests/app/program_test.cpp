@@ -102,6 +102,26 @@ TEST_F(ProgramTest, TheEntryScreenShowsTheZonesTheCenturyAndHowToChangeIt) {
   EXPECT_TRUE(form.cursorVisible);
 }
 
+// A birth after 1999 typed into the form as a user would: the century
+// digits reached with Left, the report's header as for the same chart
+// handed to the report directly.
+TEST_F(ProgramTest, AYearTypedWithFourDigitsReachesTheReport) {
+  std::vector<std::string> keys = {" ", " ", "h"};
+  const auto type = [&keys](const std::string& text) {
+    for (const char c : text) keys.emplace_back(1, c);
+  };
+  type("2\r8.45\r15\r1\r");
+  keys.insert(keys.end(), {ExtendedKey(kScanLeft), ExtendedKey(kScanLeft)});
+  type("2001\r40.7\r74\rBorn in 2001");
+  keys.push_back(ExtendedKey(kScanAltC));
+  keys.emplace_back(" ");
+  EXPECT_FALSE(Run(keys));
+  EXPECT_EQ(shared.birth.year, 2001);
+  const auto& shots = script.snapshots();
+  ASSERT_GE(shots.size(), 2u);
+  EXPECT_GOLDEN("report_2001_header", shots[shots.size() - 2]);
+}
+
 // Each library file of the fuzz corpus stands in for the screen library:
 // its pictures may show or not, but the program reaches a working menu and
 // ends as asked, from X and from Alt+X in the entry form.
