@@ -58,7 +58,9 @@ class Years : public ReportFixture {
   // push it down.
   static int LastTextRow(const ScreenModel& page) {
     for (int row = 25; row >= 1; --row) {
-      if (Row(page, row).find_first_not_of(' ') != std::string::npos) return row;
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        if (page.At(row, column).ch != ' ') return row;
+      }
     }
     return 0;
   }
@@ -87,10 +89,11 @@ TEST_F(Years, WholeReportStaysFiniteAndInItsLayout) {
       EXPECT_LE(report.bodySignIndex[body], 12) << body;
     }
     for (int row = 9; row <= 18; ++row) {
-      const std::string sign = Text(pages[3], row, 71, 3);
+      std::string sign;
+      for (int column = 71; column <= 73; ++column) sign += static_cast<char>(pages[3].At(row, column).ch);
       EXPECT_NE(std::find(signAbbreviations.begin() + 1, signAbbreviations.end(), sign),
                 signAbbreviations.end())
-          << "row " << row << ": " << Row(pages[3], row);
+          << "row " << row << ": " << sign;
     }
   }
 }
