@@ -100,7 +100,8 @@ TEST(ChartTest, PlanetJustEastOfTheSunBelowZeroComesUpBy360) {
 TEST(ChartTest, EveryFourDigitYearGivesFiguresInRange) {
   struct Date {
     float day, month, hour;
-  } const dates[] = {{1, 1, 0}, {18, 3, 14}, {19, 3, 20}, {20, 3, 8}, {21, 3, 12}, {30, 6, 6}, {15, 10, 23}};
+  } const dates[] = {{1, 1, 0},   {18, 3, 14}, {19, 3, 20}, {20, 3, 8},
+                     {21, 3, 12}, {30, 6, 6},  {15, 10, 23}};
   const auto inRange = [](double x, double low, double high) { return x >= low && x <= high; };
   int failures = 0;
   for (int year = 0; year <= 9999 && failures < 5; ++year) {

@@ -90,11 +90,31 @@ TEST_F(Years, WholeReportStaysFiniteAndInItsLayout) {
     }
     for (int row = 9; row <= 18; ++row) {
       std::string sign;
-      for (int column = 71; column <= 73; ++column) sign += static_cast<char>(pages[3].At(row, column).ch);
+      for (int column = 71; column <= 73; ++column) {
+        sign += static_cast<char>(pages[3].At(row, column).ch);
+      }
       EXPECT_NE(std::find(signAbbreviations.begin() + 1, signAbbreviations.end(), sign),
                 signAbbreviations.end())
           << "row " << row << ": " << sign;
     }
+  }
+}
+
+// The birth line shows a whole year 0 to 9999 with the four digits the form
+// holds it in; any other number as its plain form.
+TEST_F(Years, BirthLineYear) {
+  struct Case {
+    float year;
+    const char* shown;
+  } const cases[] = {{1976, " 1976 "}, {2001, " 2001 "}, {850, " 0850 "}, {5, " 0005 "},
+                     {0, " 0000 "},    {9999, " 9999 "}, {195, " 0195 "}, {19.5f, " 19.5 "},
+                     {-5, "-5 "},      {12345, " 12345 "}};
+  for (const Case& c : cases) {
+    SampleSubject();
+    horoscope.birth.year = c.year;
+    EXPECT_FALSE(DriveReport({}));
+    const std::string line = std::string("Birthdate =  12  March ") + c.shown + " @ 9:05 EST";
+    EXPECT_NE(ScreenText(Page(0), 25).find(line), std::string::npos) << c.year;
   }
 }
 
