@@ -67,8 +67,9 @@ class Years : public ReportFixture {
 };
 
 TEST_F(Years, WholeReportStaysFiniteAndInItsLayout) {
-  Chart1976();
-  const std::vector<ScreenModel> reference = WholeReport(horoscope.birth);
+  const std::vector<ScreenModel> reference =
+      WholeReport(Birth(3, 10, 30, 4, 7, 1976, 40, 75, "Independence Day"));
+  EXPECT_GOLDEN("report_1976_geocentric", reference.at(3));
   ASSERT_EQ(reference.size(), 15u);
   for (const YearChart& c : kCharts) {
     SCOPED_TRACE(c.golden);
