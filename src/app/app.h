@@ -24,25 +24,28 @@ void HoroscopePath();
 
 // The fields of the entry form, rows 13 to 20 of the entry screen. Each
 // field's text starts at column 39; the cursor can reach the editable
-// columns only.
+// columns only. Arriving on a row from another row, the cursor lands no
+// further left than firstLanding: on the year it lands on the decade digit,
+// so that two typed digits keep the century the screen shows.
 struct EntryField {
   int row;
   int firstColumn;     // where the field's text starts
   int length;          // characters read back
   int firstEditable;   // columns the cursor can reach
   int lastEditable;
+  int firstLanding;    // leftmost column on arrival from another row
 };
 enum EntryFieldIndex { kZoneField, kTimeField, kDayField, kMonthField, kYearField,
                        kLatitudeField, kLongitudeField, kNameField };
 inline constexpr std::array<EntryField, 8> entryFields = {{
-    {13, 39, 1, 39, 39},   // time-zone code
-    {14, 39, 5, 39, 43},   // birth time, hours "." minutes
-    {15, 39, 2, 39, 40},   // day of month
-    {16, 39, 2, 39, 40},   // month
-    {17, 39, 5, 41, 42},   // year: only the last two digits are editable
-    {18, 39, 5, 39, 43},   // latitude
-    {19, 39, 6, 39, 44},   // longitude
-    {20, 39, 20, 39, 58},  // name
+    {13, 39, 1, 39, 39, 39},   // time-zone code
+    {14, 39, 5, 39, 43, 39},   // birth time, hours "." minutes
+    {15, 39, 2, 39, 40, 39},   // day of month
+    {16, 39, 2, 39, 40, 39},   // month
+    {17, 39, 5, 39, 42, 41},   // year: four digits; the cursor arrives on the decade
+    {18, 39, 5, 39, 43, 39},   // latitude
+    {19, 39, 6, 39, 44, 39},   // longitude
+    {20, 39, 20, 39, 58, 39},  // name
 }};
 
 enum class FormOutcome { accepted, abandoned };

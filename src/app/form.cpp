@@ -10,18 +10,20 @@ namespace {
 constexpr int kFirstRow = entryFields.front().row;
 constexpr int kLastRow = entryFields.back().row;
 constexpr int kFirstColumn = entryFields.front().firstColumn;
-constexpr int kYearRow = entryFields[kYearField].row;
 
 struct Cursor {
   int row = kFirstRow;
   int column = kFirstColumn;
 };
 
-// Keeps the cursor on the form's rows and inside its row's editable columns.
-void ClampCursor(Cursor& cursor) {
+// Keeps the cursor on the form's rows and inside its row's editable columns;
+// a cursor that has come from another row lands no further left than the
+// row's landing column.
+void ClampCursor(Cursor& cursor, int previousRow) {
   cursor.row = std::clamp(cursor.row, kFirstRow, kLastRow);
   const EntryField& field = entryFields[static_cast<std::size_t>(cursor.row - kFirstRow)];
-  cursor.column = std::clamp(cursor.column, field.firstEditable, field.lastEditable);
+  const int first = cursor.row == previousRow ? field.firstEditable : field.firstLanding;
+  cursor.column = std::clamp(cursor.column, first, field.lastEditable);
 }
 
 }  // namespace
@@ -34,6 +36,7 @@ FormOutcome EntryForm() {
     const std::string key = ReadKey();
     if (key.empty()) continue;
     const auto code = static_cast<unsigned char>(key[0]);
+    const int previousRow = cursor.row;
     if (key.size() == 1 && code >= 32 && code <= 126) {
       WriteText(key);
       ++cursor.column;
@@ -43,11 +46,6 @@ FormOutcome EntryForm() {
       } else {
         ++cursor.row;
         cursor.column = kFirstColumn;
-        if (cursor.row != kYearRow) {
-          MoveCursor(cursor.row, kFirstColumn);
-          continue;
-        }
-        MoveCursor(kYearRow, 40);
       }
     } else if (key.size() == 2) {
       switch (static_cast<unsigned char>(key[1])) {
@@ -65,7 +63,7 @@ FormOutcome EntryForm() {
         default: break;
       }
     }
-    ClampCursor(cursor);
+    ClampCursor(cursor, previousRow);
     MoveCursor(cursor.row, cursor.column);
   }
 }

@@ -2,14 +2,31 @@
 // before it have written.
 #include "engine/engine.h"
 
+namespace {
+
+// One turn each way: enough for a longitude that strays from 0..360 by a
+// few degrees at most.
+double WithinOneTurn(double longitude) {
+  if (longitude > 360) longitude -= 360;
+  if (longitude < 0) longitude += 360;
+  return longitude;
+}
+
+}  // namespace
+
 void NormaliseSunAndMoon(ChartRecord& chart) {
-  // The Sun only ever passes 360 by a little; it is never negative.
-  chart.geoLongitude[kSun] =
-      chart.sunTrueLongitude > 360 ? chart.sunTrueLongitude - 360 : chart.sunTrueLongitude;
-  double moon = chart.moonLongitude;
-  if (moon > 360) moon -= 360;
-  if (moon < 0) moon += 360;
-  chart.geoLongitude[kMoon] = moon;
+  // The Sun strays by the equation of centre, under 2 degrees: past 360
+  // just after the March equinox in our era, and a little below 0 there
+  // instead in the far future (from about the year 6400, when the
+  // perihelion has moved past the equinox).
+  chart.geoLongitude[kSun] = WithinOneTurn(chart.sunTrueLongitude);
+  chart.geoLongitude[kMoon] = WithinOneTurn(chart.moonLongitude);
+}
+
+void LiftPlanetsAboveZero(ChartRecord& chart) {
+  for (int body = kMercury; body <= kPluto; ++body) {
+    if (chart.geoLongitude[body] < 0) chart.geoLongitude[body] += 360;
+  }
 }
 
 void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& chart) {
@@ -20,4 +37,5 @@ void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& 
   PlanetWork planets;
   ComputePlanets(elements, sun, chart, planets);
   NormaliseSunAndMoon(chart);
+  LiftPlanetsAboveZero(chart);
 }

@@ -45,7 +45,8 @@ struct ChartRecord {
   float localSiderealTime = 0;  // hours, 0..24
   float degreesPerRadian = 0;   // the single 57.29578, used instead of pi
   float moonPhaseAngle = 0;     // 180 - Sun + Moon, 0..360 (new moon 180)
-  double sunTrueLongitude = 0;  // before the final normalisation; may pass 360
+  double sunTrueLongitude = 0;  // before the final normalisation; may pass 360 (far
+                                // in the future, fall a little below 0)
   float dayAsEntered = 0;       // day of month as typed
   BodyArrayF geoDistance{};     // distance from the Earth; [9] Sun, [10] Moon
   BodyArrayD nodeLongitude{};   // longitude of the ascending node; [10] by the report
@@ -182,8 +183,13 @@ struct PlanetWork {
 void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
                     PlanetWork& work);
 
-// Last step: geoLongitude[9] and [10] from the Sun's and Moon's longitudes.
+// geoLongitude[9] and [10] from the Sun's and Moon's longitudes, into 0..360.
 void NormaliseSunAndMoon(ChartRecord& chart);
+// Last step. A planet's longitude is measured from the Sun's unnormalised
+// one: with the Sun a little below 0 (far future years only) a planet just
+// east of it comes out below 0 too, and is brought up by 360. Longitudes a
+// little past 360 stay as they are.
+void LiftPlanetsAboveZero(ChartRecord& chart);
 
 // The whole computation in its fixed order. Rewrites birth.day and
 // birth.minute in place (UT day, minutes / 100), as the report expects.

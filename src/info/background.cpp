@@ -28,9 +28,9 @@ constexpr std::string_view kPage2[] = {
     "  The exact details of astrological methods can be rather complex but the",
     "  principles are simple, and this program does the hard work for you. Every",
     "  horoscope rests on an accurate picture of the sky at the moment of birth.",
-    "  StarCompass I computes it with the methods of modern astronomy: the true",
-    "  positions of the Sun, the Moon and the eight planets, the ascendant and",
-    "  the houses. It then joins them to the traditional interpretations. The",
+    "  StarCompass I computes the positions of the Sun, the Moon, the eight",
+    "  planets, the ascendant and the houses, most accurately for births from",
+    "  1800 to 2100, and joins them to the traditional interpretations. The",
     "  Sun sign, the sign the Sun occupied at birth, shows the basic self and",
     "  the will. The Moon sign, which speaks of feelings, moods and instincts,",
 };

@@ -1,6 +1,7 @@
 // The header page of the report, and the pieces the other pages repeat:
 // fixed lines, the birth date and time.
 #include <cmath>
+#include <string>
 
 #include "pages.h"
 #include "console/console.h"
@@ -42,6 +43,14 @@ void WritePlace() {
   EndLine();
 }
 
+// The year with the four digits the form holds it in (0850, not 850);
+// anything but a whole year 0 to 9999 as the plain number form gives it.
+void WriteYear(float year) {
+  std::string text = NumberText(year);
+  if (year >= 0 && year < 1000 && year == std::floor(year)) text.insert(1, 5 - text.size(), '0');
+  WriteText(text + " ");
+}
+
 }  // namespace
 
 void WriteLines(std::span<const std::string_view> lines) {
@@ -55,7 +64,7 @@ void WriteBirthDate() {
   WriteText(" ");
   WriteText(TableEntry(report.monthNames, SubjectBirth().month));
   WriteText(" ");
-  WriteNumber(SubjectBirth().year);
+  WriteYear(SubjectBirth().year);
 }
 
 void WriteBirthTime() {

@@ -72,7 +72,8 @@ void WriteLines(std::span<const std::string_view> lines);
 const std::string& TableEntry(std::span<const std::string> table, double index);
 // Whole part of the day of the month as typed (never the UT day).
 float BirthDayOfMonth();
-// Plain day, " ", month name, " ", plain year.
+// Plain day, " ", month name, " ", the year (a whole year 0 to 9999 with
+// four digits, 0850; any other number plain).
 void WriteBirthDate();
 // hourText, ":", minuteText, " ", zone name.
 void WriteBirthTime();

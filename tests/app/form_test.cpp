@@ -51,8 +51,15 @@ TEST_F(FormTest, KeysLeaveTheCursorInsideTheFields) {
       {"enter moves to the next field's start", {"\r"}, 14, 39},
       {"enter from 16 leads to 17, column 41", Repeat("\r", 4), 17, 41},
       {"down onto the year", Repeat(kDown, 4), 17, 41},
-      {"left at 17/41 stays", Join({Repeat("\r", 4), {kLeft}}), 17, 41},
-      {"year holds two columns", Join({Repeat("\r", 4), Repeat(kRight, 5)}), 17, 42},
+      {"left from 17/41 onto the century digit 40", Join({Repeat("\r", 4), {kLeft}}), 17, 40},
+      {"and on to 39, no further", Join({Repeat("\r", 4), Repeat(kLeft, 3)}), 17, 39},
+      {"right on the year stops at 42", Join({Repeat("\r", 4), Repeat(kRight, 5)}), 17, 42},
+      {"up from further right lands on 42", Join({Repeat(kDown, 5), Repeat(kRight, 4), {kUp}}), 17, 42},
+      {"up from the century digits keeps 39", Join({Repeat("\r", 4), Repeat(kLeft, 2), {kUp}}), 16, 39},
+      {"down from the century digits keeps 39", Join({Repeat("\r", 4), Repeat(kLeft, 2), {kDown}}), 18, 39},
+      {"back onto the year from 39 lands on 41", Join({Repeat("\r", 4), Repeat(kLeft, 2), {kUp, kDown}}), 17, 41},
+      {"enter from the century digits", Join({Repeat("\r", 4), Repeat(kLeft, 2), {"\r"}}), 18, 39},
+      {"four digits typed from 39 end on 42", Join({Repeat("\r", 4), Repeat(kLeft, 2), {"2", "0", "0", "1"}}), 17, 42},
       {"name field runs to 58", Join({Repeat(kDown, 7), Repeat(kRight, 40)}), 20, 58},
       {"up from the name keeps the column, clamped", Join({Repeat(kDown, 7), Repeat(kRight, 11), {kUp}}), 19, 44},
       {"enter on row 20 wraps to 13", Join({Repeat(kDown, 7), Repeat(kRight, 5), {"\r"}}), 13, 39},
@@ -78,6 +85,30 @@ TEST_F(FormTest, TypingOverwritesTheScreenAndTheLastColumnAgain) {
   EXPECT_EQ(ReadFieldText(entryFields[kTimeField]), "12348");
   EXPECT_EQ(CellAt(14, 39).attr, 0x1E);  // yellow on blue, the current colours
   EXPECT_FLOAT_EQ(shared.birth.hour, 12348);
+}
+
+// The entry screen shows "19" in the century columns: two digits typed
+// where the cursor arrives keep it; moving left, all four can be typed.
+TEST_F(FormTest, TheYearIsTypedAsTwoOrFourDigits) {
+  struct Case {
+    std::vector<std::string> keys;
+    float year;
+  } const cases[] = {
+      {{"7", "6"}, 1976},
+      {{"0", "1"}, 1901},
+      {{kLeft, kLeft, "2", "0", "0", "1"}, 2001},
+      {{kLeft, kLeft, "1", "8", "5", "0"}, 1850},
+      {{kLeft, kLeft, "0", "0", "0", "0"}, 0},
+      {{kLeft, kLeft, "9", "9", "9", "9", "8"}, 9998},  // the last column is typed over
+      {{kLeft, "8", "5", "0"}, 1850},
+  };
+  for (const Case& c : cases) {
+    ResetConsole();
+    MoveCursor(entryFields[kYearField].row, entryFields[kYearField].firstColumn);
+    WriteText("19");
+    Run(Join({Repeat("\r", 4), c.keys, {kAltC}}));
+    EXPECT_EQ(shared.birth.year, c.year) << c.year;
+  }
 }
 
 TEST_F(FormTest, AltXAbandonsWithoutReadingAnything) {

@@ -84,7 +84,7 @@ TEST_F(ProgramTest, WithoutALibraryTheFormRunsOverABlankScreen) {
   std::filesystem::remove_all(empty);
 }
 
-TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
+TEST_F(ProgramTest, TheEntryScreenShowsTheZonesTheCenturyAndHowToChangeIt) {
   EXPECT_FALSE(Run({" ", " ", "H"}));
   const ScreenModel& form = script.snapshots().back();
   const std::string text = ScreenText(form);
@@ -93,9 +93,40 @@ TEST_F(ProgramTest, TheEntryScreenShowsTheZonesAndTheCentury) {
   }
   EXPECT_EQ(form.At(17, 39).ch, '1');
   EXPECT_EQ(form.At(17, 40).ch, '9');
+  // Its help box tells how to leave the 1900s.
+  EXPECT_NE(text.find("outside 1900-1999, move left and type all four digits"), std::string::npos);
   EXPECT_EQ(form.cursorRow, 13);
   EXPECT_EQ(form.cursorColumn, 39);
   EXPECT_TRUE(form.cursorVisible);
+}
+
+// Four-digit years typed into the form as a user would, the century digits
+// reached with Left, through the whole report to the closing question. The
+// header of 2001 is the one for the same chart handed to the report directly.
+TEST_F(ProgramTest, FourDigitYearsTypedIntoTheFormThroughTheWholeReport) {
+  for (const std::string year : {"2001", "0000", "9999"}) {
+    std::vector<std::string> keys = {" ", " ", "h"};
+    const auto type = [&keys](const std::string& text) {
+      for (const char c : text) keys.emplace_back(1, c);
+    };
+    type("2\r8.45\r15\r1\r");
+    keys.insert(keys.end(), {ExtendedKey(kScanLeft), ExtendedKey(kScanLeft)});
+    type(year + "\r40.7\r74\rBorn in 2001");
+    keys.push_back(ExtendedKey(kScanAltC));
+    const std::size_t formEnd = keys.size();
+    keys.insert(keys.end(), 13, " ");
+    type("n\r");
+    ASSERT_TRUE(Run(keys)) << year;
+    EXPECT_EQ(shared.quitFlag, 1) << year;
+    // One snapshot at every key read: the header is the page after Alt+C.
+    const ScreenModel& header = script.snapshots().at(formEnd);
+    EXPECT_NE(ScreenText(header, 25).find("Birthdate =  15  January  " + year + "  @ 8:45 EST"),
+              std::string::npos)
+        << year;
+    if (year == "2001") {
+      EXPECT_GOLDEN("report_2001_header", header);
+    }
+  }
 }
 
 // Each library file of the fuzz corpus stands in for the screen library:

@@ -73,6 +73,62 @@ TEST(ChartTest, PlanetJustWestOfTheSunPastThreeSixtyStaysAboveThreeSixty) {
   EXPECT_LT(chart.geoLongitude[kSun], 1);
 }
 
+// With the Sun a little below 0 (far future years only), a planet just
+// east of it would come out below 0 too; it is brought up by 360.
+TEST(ChartTest, PlanetJustEastOfTheSunBelowZeroComesUpBy360) {
+  struct Case {
+    BirthData birth;
+    BodyIndex body;
+  } const cases[] = {
+      {Birth(1, 16, 0, 20, 3, 6782, 40, 75), kVenus},
+      {Birth(1, 10, 0, 20, 3, 6789, 40, 75), kJupiter},
+      {Birth(1, 4, 0, 20, 3, 6908, 40, 75), kMercury},
+      {Birth(1, 20, 0, 20, 3, 7022, 40, 75), kPluto},
+  };
+  for (const Case& c : cases) {
+    const ChartRecord chart = Compute(c.birth);
+    ASSERT_LT(chart.sunTrueLongitude, 0) << c.birth.year;
+    EXPECT_GT(chart.geoLongitude[c.body], chart.sunTrueLongitude + 360) << c.birth.year;
+    EXPECT_LT(chart.geoLongitude[c.body], 360) << c.birth.year;
+    EXPECT_GT(chart.geoLongitude[kSun], 358) << c.birth.year;
+  }
+}
+
+// Every year the form's four digits can hold, 0000 to 9999, gives a chart
+// whose every figure is finite and inside the range its page is laid out
+// for. The March dates catch the Sun on either side of 0 (or 360).
+TEST(ChartTest, EveryFourDigitYearGivesFiguresInRange) {
+  struct Date {
+    float day, month, hour;
+  } const dates[] = {{1, 1, 0},   {18, 3, 14}, {19, 3, 20}, {20, 3, 8},
+                     {21, 3, 12}, {30, 6, 6},  {15, 10, 23}};
+  const auto inRange = [](double x, double low, double high) { return x >= low && x <= high; };
+  int failures = 0;
+  for (int year = 0; year <= 9999 && failures < 5; ++year) {
+    for (const Date& d : dates) {
+      BirthData birth = Birth(3, d.hour, 30, d.day, d.month, static_cast<float>(year), 40, 75);
+      const ChartRecord c = Compute(birth);
+      bool ok = inRange(c.ascendant, 0, 360) && inRange(c.localSiderealTime, 0, 24) &&
+                inRange(c.moonPhaseAngle, 0, 360) && inRange(c.julianDay, 1721000, 5374000) &&
+                inRange(c.earthEccentricity, 0, 1) && inRange(c.geoDistance[kSun], 0.98, 1.02) &&
+                inRange(c.geoDistance[kMoon], 0.002, 0.003);
+      for (int b = kMercury; b <= kMoon; ++b) {
+        // Planets may pass 360 by the Sun's small excess, as in every era.
+        ok = ok && inRange(c.geoLongitude[b], 0, b <= kPluto ? 362 : 360);
+      }
+      for (int b = kMercury; b <= kPluto; ++b) {
+        ok = ok && inRange(c.helioLongitude[b], 0, 360) && inRange(c.geoDistance[b], 0.1, 60) &&
+             inRange(c.helioDistance[b], 0.1, 60) && inRange(c.eccentricity[b], 0.001, 0.3) &&
+             inRange(c.inclination[b], 0.1, 20) && inRange(c.nodeLongitude[b], 0, 360);
+      }
+      if (!ok) {
+        ++failures;
+        ADD_FAILURE() << "year " << year << " month " << d.month << " day " << d.day;
+      }
+    }
+  }
+}
+
 bool AllFinite(const ChartRecord& c) {
   bool finite = std::isfinite(c.ascendant) && std::isfinite(c.localSiderealTime) &&
                 std::isfinite(c.moonPhaseAngle) && std::isfinite(c.julianDay);

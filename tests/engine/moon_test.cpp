@@ -29,7 +29,8 @@ TEST(MoonTest, BicentennialAfternoonUniversalTime) {
 }
 
 // The Moon's longitude may leave the periodic terms slightly below 0 or
-// above 360; one correction brings it back. The Sun gets no correction below 0.
+// above 360; one correction brings it back. So does the Sun's, which falls
+// below 0 only far in the future.
 TEST(MoonTest, FinalNormalisation) {
   struct Case {
     double moon, normalised;
@@ -41,7 +42,7 @@ TEST(MoonTest, FinalNormalisation) {
     chart.sunTrueLongitude = -0.25;
     NormaliseSunAndMoon(chart);
     EXPECT_NEAR(chart.geoLongitude[kMoon], c.normalised, 1e-12) << c.moon;
-    EXPECT_EQ(chart.geoLongitude[kSun], -0.25);
+    EXPECT_EQ(chart.geoLongitude[kSun], 359.75);
   }
 }
 

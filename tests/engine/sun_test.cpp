@@ -25,20 +25,33 @@ TEST(SunTest, BicentennialAfternoonUniversalTime) {
   });
 }
 
-// Just after the March equinox L is close to 360 and C positive: the true
-// longitude passes 360, the Earth sits at that less 180, and only the final
-// normalisation brings the Sun's longitude back.
-TEST(SunTest, AboveThreeSixtyAroundTheTwentiethOfMarch) {
-  BirthData birth = Birth(1, 12, 0, 21, 3, 1976, 40, 75);
-  ChartRecord chart;
-  ComputeTimeScales(birth, chart);
-  const SunWork s = ComputeSun(chart);
-  ASSERT_GT(chart.sunTrueLongitude, 360);
-  EXPECT_LT(chart.sunTrueLongitude, 362);
-  EXPECT_GT(s.equationOfCentre, 0);
-  EXPECT_EQ(chart.earthHelioLongitude, chart.sunTrueLongitude - 180);
-  NormaliseSunAndMoon(chart);
-  EXPECT_EQ(chart.geoLongitude[kSun], chart.sunTrueLongitude - 360);
+// Just after the March equinox L is close to 360. In our era C is positive
+// there and the true longitude passes 360; far in the future (the year 9999
+// here) the perihelion has moved past the equinox, C is negative and the
+// true longitude falls a little below 0. The Earth sits 180 away either
+// way, and only the final normalisation brings the Sun into 0..360.
+TEST(SunTest, OutOfRangeJustAfterTheMarchEquinox) {
+  struct Case {
+    BirthData birth;
+    double turn;  // what the normalisation adds: -360 or +360
+  } const cases[] = {
+      {Birth(1, 12, 0, 21, 3, 1976, 40, 75), -360},
+      {Birth(1, 0, 0, 19, 3, 9999, 40, 75), 360},
+  };
+  for (Case c : cases) {
+    ChartRecord chart;
+    ComputeTimeScales(c.birth, chart);
+    const SunWork s = ComputeSun(chart);
+    const bool above = c.turn < 0;
+    // How far outside 0..360 the true longitude lies.
+    const double excess = above ? chart.sunTrueLongitude - 360 : -chart.sunTrueLongitude;
+    ASSERT_GT(excess, 0) << c.birth.year;
+    EXPECT_LT(excess, 2) << c.birth.year;
+    EXPECT_EQ(s.equationOfCentre > 0, above) << c.birth.year;
+    EXPECT_EQ(chart.earthHelioLongitude, chart.sunTrueLongitude + c.turn / 2) << c.birth.year;
+    NormaliseSunAndMoon(chart);
+    EXPECT_EQ(chart.geoLongitude[kSun], chart.sunTrueLongitude + c.turn) << c.birth.year;
+  }
 }
 
 // Negative T enters every polynomial as it is; the mean elements still

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # User journeys in a real terminal: a whole horoscope for 1976 July 4 with
 # every page compared with its golden page, R on the wheel, Q from pages of
-# every kind, a second horoscope after "y", Alt+X from the form, the
-# information pages, and X from the menu.
+# every kind, a second horoscope after "y", a birth in 2001 typed with all
+# four year digits, Alt+X from the form, the information pages, and X from
+# the menu.
 source "$(dirname "$0")/lib.sh"
 program=$1 build_dir=$2
 golden_dir="$(cd "$(dirname "$0")/../golden" && pwd)"
@@ -95,6 +96,28 @@ for symbol in Me Ve Ma Ju Sa Ur Ne Pl Su Mo; do
   count=$(printf '%s\n%s\n' "$upper" "$lower" | sed -n '/Ascendant/d;/^ *[0-9]/d;p' | grep -o "\b$symbol\b" | wc -l)
   [ "$count" = 1 ] || term_fail "symbol $symbol appears $count times on the second chart's wheel"
 done
+term_send q
+term_wait_text "$term_menu_text"
+
+# A birth after 1999: Left twice from the decade digit reaches the century.
+term_send h
+term_wait_text "Birth Data"
+term_wait_settled
+term_type 2; term_send Enter
+term_type 8.45; term_send Enter
+term_type 15; term_send Enter
+term_type 1; term_send Enter
+term_send Left; term_send Left
+term_type 2001; term_send Enter
+term_type 40.7; term_send Enter
+term_type 74; term_send Enter
+term_type "Born in 2001"
+term_send M-c
+for page in report_2001_header report_2001_wheel_upper report_2001_wheel_lower report_2001_geocentric; do
+  term_wait_golden "$page"
+  term_send Space
+done
+term_wait_golden report_2001_heliocentric
 term_send q
 term_wait_text "$term_menu_text"
 
