@@ -109,11 +109,16 @@ void WriteOrbitRow(int body, double longitude) {
 
 }  // namespace
 
+float DegreesInSign(float longitude) {
+  const int sign = signOfLongitude(longitude);  // the first match: the lower sign on a boundary
+  return longitude - 30.0f * static_cast<float>(sign - 1);
+}
+
 bool DegreesInSignColumn(float x) {
-  const int sign = signOfLongitude(x);  // the first match: the lower sign on a boundary
+  const int sign = signOfLongitude(x);
   if (sign == 0) return false;
   TabTo(65);
-  WriteFormatted("###.#", x - 30.0f * static_cast<float>(sign - 1));
+  WriteFormatted("###.#", DegreesInSign(x));
   WriteText(" ");
   WriteText(signAbbreviations[sign]);
   EndLine();
