@@ -80,8 +80,9 @@ std::string ReadBirthLine(std::string_view line, FieldTexts& texts,
                : std::to_string(count) + (count == 1 ? " field" : " fields") +
                      "; expected zone,time,day,month,year,lat,lon,name";
   }
-  BlankFields(texts);
-  for (std::size_t f = 0; f < static_cast<std::size_t>(count); ++f) {
+  // Without a name the name field stays blank.
+  if (count == static_cast<int>(kFieldsWithoutName)) values[kNameField].clear();
+  for (std::size_t f = 0; f < kFields; ++f) {
     const std::string problem = PutFieldValue(texts, static_cast<EntryFieldIndex>(f), values[f]);
     if (!problem.empty()) return std::string(kFieldNames[f]) + " " + problem;
   }
@@ -125,8 +126,7 @@ int RunBatch(std::FILE* in, Output& out, std::FILE* err) {
       continue;
     }
     horoscope.Compute(texts);
-    AppendChartJson(out.text(), horoscope.birth, horoscope.chart);
-    out.Written();
+    out.Grow(WriteChartJson(out.Room(kMostChartJsonBytes), horoscope.birth, horoscope.chart));
   }
   const bool readFailed = std::ferror(in) != 0;
   const int readError = errno;

@@ -1,8 +1,10 @@
 // The chart as one JSON object: the numbers the program holds, each printed
 // so that it reads back to the same double (a single widened to double), and
-// the names and codes the report shows for them.
+// the names and codes the report shows for them. A batch writes one for
+// every chart, so the text goes straight into room reserved for it.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "commandline.h"
 #include "console/console.h"
@@ -13,167 +15,184 @@ namespace {
 // Aspect order: positions 1..10 of AspectLongitudes, as BodyIndex.
 constexpr int kAspectOrder[kBodies + 1] = {
     0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
+constexpr int kPairs = kBodies * (kBodies - 1) / 2;
 
-// The shortest text that reads back to the same double; null for the
-// infinities and NaN, which JSON cannot hold.
-void AppendNumber(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.append(text, result.ptr);
-}
-
-// Text of code page 437 characters as a JSON string, trailing blanks cut.
-void AppendString(std::string& out, std::string_view cp437) {
-  cp437 = cp437.substr(0, cp437.find_last_not_of(' ') + 1);
-  out += '"';
-  for (const char c : cp437) {
-    if (c == '"' || c == '\\') out += '\\';
-    // Every code shows as a printable character: nothing else needs escaping.
-    if (c >= 0x20 && c < 0x7F) {
-      out += c;
-    } else {
-      out += Cp437ToUtf8(std::string_view(&c, 1));
+// The fixed pieces of the text, built once from the report's names.
+struct Pieces {
+  std::array<std::string, kBodies + 1> bodyKey;  // "Sun":{"longitude":  (aspect order)
+  std::array<std::string, 13> sign;              // "Aries" .. "Pisces"
+  std::array<std::string, kPairs> aspect;        // {"bodies":["Sun","Moon"],"code":"
+  std::array<std::array<std::string, kBodies + 1>, kBodies + 1> pair;  // ["Mercury","Sun"]
+  Pieces() {
+    const auto quoted = [](std::string_view name) { return '"' + std::string(name) + '"'; };
+    for (int p = 1; p <= kBodies; ++p) {
+      bodyKey[p] = quoted(BodyName(kAspectOrder[p])) + ":{\"longitude\":";
+    }
+    for (int s = 1; s <= 12; ++s) sign[s] = quoted(SignName(s));
+    std::size_t k = 0;
+    for (int i = 1; i < kBodies; ++i) {
+      for (int j = i + 1; j <= kBodies; ++j) {
+        aspect[k++] = "{\"bodies\":[" + quoted(BodyName(kAspectOrder[i])) + "," +
+                      quoted(BodyName(kAspectOrder[j])) + "],\"code\":\"";
+      }
+    }
+    for (int r = 1; r <= kBodies; ++r) {
+      for (int s = 1; s <= kBodies; ++s) {
+        pair[r][s] = "[" + quoted(BodyName(r)) + "," + quoted(BodyName(s)) + "]";
+      }
     }
   }
-  out += '"';
+};
+
+const Pieces& TextPieces() {
+  static const Pieces pieces;
+  return pieces;
 }
 
-// A name from the report's tables; they hold no character JSON must escape.
-void AppendName(std::string& out, std::string_view name) {
-  out += '"';
-  out += name;
-  out += '"';
-}
+// Writes at a cursor into room the caller has reserved.
+struct Writer {
+  char* at;
+  void Put(std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  }
+  void Put(char c) { *at++ = c; }
+  // The shortest text that reads back to the same double; null for the
+  // infinities and NaN, which JSON cannot hold. At most 24 characters.
+  void Number(double value) {
+    if (!std::isfinite(value)) {
+      Put("null");
+      return;
+    }
+    at = std::to_chars(at, at + 32, value).ptr;
+  }
+  // Text of code page 437 characters as a JSON string, trailing blanks cut;
+  // at most 2 + 3 per character.
+  void String(std::string_view cp437) {
+    cp437 = cp437.substr(0, cp437.find_last_not_of(' ') + 1);
+    Put('"');
+    for (const char c : cp437) {
+      if (c == '"' || c == '\\') Put('\\');
+      // Every code shows as a printable character: nothing else needs escaping.
+      if (c >= 0x20 && c < 0x7F) {
+        Put(c);
+      } else {
+        Put(Cp437ToUtf8(std::string_view(&c, 1)));
+      }
+    }
+    Put('"');
+  }
+};
 
-void AppendKey(std::string& out, std::string_view key) {
-  AppendName(out, key);
-  out += ':';
-}
-
-void AppendField(std::string& out, std::string_view key, double value) {
-  AppendKey(out, key);
-  AppendNumber(out, value);
-}
-
-void AppendBody(std::string& out, const ChartRecord& chart, int body) {
+void WriteBody(Writer& out, const ChartRecord& chart, int position) {
+  const Pieces& pieces = TextPieces();
+  const int body = kAspectOrder[position];
   const double longitude = chart.geoLongitude[body];
-  AppendKey(out, BodyName(body));
-  out += '{';
-  AppendField(out, "longitude", longitude);
-  out += ",\"sign\":";
+  out.Put(pieces.bodyKey[position]);
+  out.Number(longitude);
+  out.Put(",\"sign\":");
   const int sign = BodySignIndex(longitude);
-  if (sign == 0) {
-    out += "null";
-  } else {
-    AppendName(out, SignName(sign));
-  }
-  out += ',';
-  const auto single = static_cast<float>(longitude);
-  AppendField(out, "degreesInSign",
-              signOfLongitude(single) == 0 ? std::nan("") : DegreesInSign(single));
-  out += ',';
-  AppendField(out, "distance", chart.geoDistance[body]);
+  out.Put(sign == 0 ? std::string_view("null") : std::string_view(pieces.sign[sign]));
+  out.Put(",\"degreesInSign\":");
+  out.Number(DegreesInSign(static_cast<float>(longitude)));
+  out.Put(",\"distance\":");
+  out.Number(chart.geoDistance[body]);
   if (body <= kPluto) {
-    out += ',';
-    AppendField(out, "helioLongitude", chart.helioLongitude[body]);
-    out += ',';
-    AppendField(out, "helioDistance", chart.helioDistance[body]);
+    out.Put(",\"helioLongitude\":");
+    out.Number(chart.helioLongitude[body]);
+    out.Put(",\"helioDistance\":");
+    out.Number(chart.helioDistance[body]);
   }
-  out += '}';
+  out.Put('}');
 }
 
-void AppendCusps(std::string& out, std::string_view key, const std::array<float, 14>& cusps) {
-  AppendKey(out, key);
-  out += '[';
+void WriteCusps(Writer& out, const std::array<float, 14>& cusps) {
+  out.Put('[');
   for (int house = 1; house <= 12; ++house) {
-    if (house > 1) out += ',';
-    AppendNumber(out, cusps[house]);
+    if (house > 1) out.Put(',');
+    out.Number(cusps[house]);
   }
-  out += ']';
+  out.Put(']');
 }
 
-void AppendHouses(std::string& out, const BirthData& birth, const ChartRecord& chart) {
-  AppendKey(out, "houses");
+void WriteHouses(Writer& out, const BirthData& birth, const ChartRecord& chart) {
   HouseCusps cusps;
   if (!ComputeHouses(chart, birth.latitude, cusps)) {
-    out += "null";
+    out.Put("\"houses\":null");
     return;
   }
-  out += '{';
-  AppendCusps(out, "placidus", cusps.placidusCusp);
-  out += ',';
-  AppendCusps(out, "equal", cusps.equalCusp);
-  out += '}';
+  out.Put("\"houses\":{\"placidus\":");
+  WriteCusps(out, cusps.placidusCusp);
+  out.Put(",\"equal\":");
+  WriteCusps(out, cusps.equalCusp);
+  out.Put('}');
 }
 
-void AppendAspects(std::string& out, const ChartRecord& chart) {
+void WriteAspects(Writer& out, const ChartRecord& chart) {
+  const Pieces& pieces = TextPieces();
   const BodyArrayF longitude = AspectLongitudes(chart);
-  AppendKey(out, "aspects");
-  out += '[';
+  out.Put("\"aspects\":[");
+  std::size_t k = 0;
   for (int i = 1; i < kBodies; ++i) {
     for (int j = i + 1; j <= kBodies; ++j) {
-      if (out.back() != '[') out += ',';
-      out += "{\"bodies\":[";
-      AppendName(out, BodyName(kAspectOrder[i]));
-      out += ',';
-      AppendName(out, BodyName(kAspectOrder[j]));
-      out += "],\"code\":";
-      AppendName(out, aspectCode(longitude[i], longitude[j]));
-      out += '}';
+      if (k > 0) out.Put(',');
+      out.Put(pieces.aspect[k++]);
+      out.Put(aspectCode(longitude[i], longitude[j]));
+      out.Put("\"}");
     }
   }
-  out += ']';
+  out.Put(']');
 }
 
 // The pairs, r before s in BodyIndex order, as the report lists them.
-void AppendPairs(std::string& out, std::string_view key, const ChartRecord& chart,
-                 bool (*holds)(double, double)) {
-  AppendKey(out, key);
-  out += '[';
+void WritePairs(Writer& out, std::string_view key, const ChartRecord& chart,
+                bool (*holds)(double, double)) {
+  const Pieces& pieces = TextPieces();
+  out.Put(key);
+  out.Put('[');
+  bool first = true;
   for (int r = 1; r < kBodies; ++r) {
     for (int s = r + 1; s <= kBodies; ++s) {
       if (!holds(chart.geoLongitude[r], chart.geoLongitude[s])) continue;
-      if (out.back() != '[') out += ',';
-      out += '[';
-      AppendName(out, BodyName(r));
-      out += ',';
-      AppendName(out, BodyName(s));
-      out += ']';
+      if (!first) out.Put(',');
+      first = false;
+      out.Put(pieces.pair[r][s]);
     }
   }
-  out += ']';
+  out.Put(']');
 }
 
 }  // namespace
 
-void AppendChartJson(std::string& out, const BirthData& birth, const ChartRecord& chart) {
-  out += '{';
-  AppendKey(out, "name");
-  AppendString(out, birth.name);
-  out += ',';
-  AppendField(out, "julianDay", chart.julianDay);
-  out += ',';
-  AppendField(out, "localSiderealTime", chart.localSiderealTime);
-  out += ',';
-  AppendField(out, "ascendant", chart.ascendant);
-  out += ',';
-  AppendField(out, "moonPhaseAngle", chart.moonPhaseAngle);
-  out += ",\"bodies\":{";
+char* WriteChartJson(char* at, const BirthData& birth, const ChartRecord& chart) {
+  Writer out{at};
+  out.Put("{\"name\":");
+  out.String(birth.name);
+  out.Put(",\"julianDay\":");
+  out.Number(chart.julianDay);
+  out.Put(",\"localSiderealTime\":");
+  out.Number(chart.localSiderealTime);
+  out.Put(",\"ascendant\":");
+  out.Number(chart.ascendant);
+  out.Put(",\"moonPhaseAngle\":");
+  out.Number(chart.moonPhaseAngle);
+  out.Put(",\"bodies\":{");
   for (int position = 1; position <= kBodies; ++position) {
-    if (position > 1) out += ',';
-    AppendBody(out, chart, kAspectOrder[position]);
+    if (position > 1) out.Put(',');
+    WriteBody(out, chart, position);
   }
-  out += "},";
-  AppendHouses(out, birth, chart);
-  out += ',';
-  AppendAspects(out, chart);
-  out += ',';
-  AppendPairs(out, "oppositions", chart, InOpposition);
-  out += ',';
-  AppendPairs(out, "conjunctions", chart, InConjunction);
-  out += "}\n";
+  out.Put("},");
+  WriteHouses(out, birth, chart);
+  out.Put(',');
+  WriteAspects(out, chart);
+  WritePairs(out, ",\"oppositions\":", chart, InOpposition);
+  WritePairs(out, ",\"conjunctions\":", chart, InConjunction);
+  out.Put("}\n");
+  return out.at;
+}
+
+std::string ChartJson(const BirthData& birth, const ChartRecord& chart) {
+  std::string text(kMostChartJsonBytes, '\0');
+  text.resize(static_cast<std::size_t>(WriteChartJson(text.data(), birth, chart) - text.data()));
+  return text;
 }

@@ -181,13 +181,23 @@ int Finish(Output& out, std::FILE* err, int status) {
 
 }  // namespace
 
-Output::Output(std::FILE* file) : file_(file) { text_.reserve(2 * kChunk); }
+Output::Output(std::FILE* file) : file_(file), buffer_(2 * kChunk, '\0') {}
+
+char* Output::Room(std::size_t size) {
+  if (size_ + size > buffer_.size() || size_ >= kChunk) Flush();
+  if (size > buffer_.size()) buffer_.resize(size);
+  return buffer_.data() + size_;
+}
+
+void Output::Append(std::string_view text) {
+  char* at = Room(text.size());
+  std::memcpy(at, text.data(), text.size());
+  Grow(at + text.size());
+}
 
 bool Output::Flush() {
-  if (!text_.empty() && !failed_) {
-    failed_ = std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size();
-  }
-  text_.clear();
+  if (size_ > 0 && !failed_) failed_ = std::fwrite(buffer_.data(), 1, size_, file_) != size_;
+  size_ = 0;
   if (!failed_) failed_ = std::fflush(file_) != 0;
   return !failed_;
 }
@@ -197,11 +207,11 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
   Request request = ReadArguments(arguments);
   Output out(streams.out);
   if (request.help) {
-    out.text() += kUsage;
+    out.Append(kUsage);
     return Finish(out, streams.err, 0);
   }
   if (request.version) {
-    out.text() += "StarCompass I " SC_VERSION "\n";
+    out.Append("StarCompass I " SC_VERSION "\n");
     return Finish(out, streams.err, 0);
   }
   if (!request.error.empty()) {
@@ -217,7 +227,7 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
   if (request.command == Command::report) {
     PrintReport(horoscope.birth, horoscope.chart, streams.utf8, out);
   } else {
-    AppendChartJson(out.text(), horoscope.birth, horoscope.chart);
+    out.Grow(WriteChartJson(out.Room(kMostChartJsonBytes), horoscope.birth, horoscope.chart));
   }
   return Finish(out, streams.err, 0);
 }

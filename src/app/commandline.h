@@ -15,19 +15,20 @@ constexpr const char* kProgramName = "starcompass";
 class Output {
  public:
   explicit Output(std::FILE* file);
-  // The text still to be written; append to it, then call Written().
-  std::string& text() { return text_; }
-  // Writes the gathered text out once it is large.
-  void Written() {
-    if (text_.size() >= kChunk) Flush();
-  }
+  // Room for `size` more characters at the end of the text; what came
+  // before may be written out first.
+  char* Room(std::size_t size);
+  // The text now ends at `end`, inside the room.
+  void Grow(const char* end) { size_ = static_cast<std::size_t>(end - buffer_.data()); }
+  void Append(std::string_view text);
   // Writes everything out; false once any write has failed.
   bool Flush();
 
  private:
   static constexpr std::size_t kChunk = 1 << 16;
   std::FILE* file_;
-  std::string text_;
+  std::string buffer_;
+  std::size_t size_ = 0;  // characters of the buffer in use
   bool failed_ = false;
 };
 
@@ -49,10 +50,13 @@ struct Horoscope {
   void Compute(const FieldTexts& texts);
 };
 
-// Appends the chart as one JSON object on one line, with a line end.
-// `birth` is the birth data after the computation (its latitude places the
-// houses).
-void AppendChartJson(std::string& out, const BirthData& birth, const ChartRecord& chart);
+// The chart as one JSON object on one line, with a line end. `birth` is the
+// birth data after the computation (its latitude places the houses).
+// WriteChartJson writes it at `at`, into room for kMostChartJsonBytes, and
+// returns its end.
+constexpr std::size_t kMostChartJsonBytes = 16384;  // about 6,000 at the very most
+char* WriteChartJson(char* at, const BirthData& birth, const ChartRecord& chart);
+std::string ChartJson(const BirthData& birth, const ChartRecord& chart);
 
 // Writes every page of the report, each page's 25 rows with trailing blanks
 // cut, pages separated by a line holding a form feed. UTF-8, or the plain

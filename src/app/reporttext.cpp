@@ -24,7 +24,7 @@ class PagePrinter final : public ConsoleBackend {
   // One page: its rows with trailing blanks cut; a line holding a form feed
   // before every page but the first.
   void Print(const ScreenModel& screen) {
-    std::string& text = out_.text();
+    std::string text;
     if (pages_++ > 0) text += "\f\n";
     for (int row = 1; row <= kPageRows; ++row) {
       std::string line;
@@ -37,7 +37,7 @@ class PagePrinter final : public ConsoleBackend {
       text.append(line, 0, line.find_last_not_of(' ') + 1);
       text += '\n';
     }
-    out_.Written();
+    out_.Append(text);
   }
 
  private:

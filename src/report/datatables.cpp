@@ -1,6 +1,7 @@
 // The three astronomical data pages: geocentric values, heliocentric values,
 // and the Julian Day with the phase of the Moon.
 #include <cmath>
+#include <limits>
 
 #include "pages.h"
 #include "console/console.h"
@@ -111,14 +112,16 @@ void WriteOrbitRow(int body, double longitude) {
 
 float DegreesInSign(float longitude) {
   const int sign = signOfLongitude(longitude);  // the first match: the lower sign on a boundary
+  if (sign == 0) return std::numeric_limits<float>::quiet_NaN();
   return longitude - 30.0f * static_cast<float>(sign - 1);
 }
 
 bool DegreesInSignColumn(float x) {
+  const float degrees = DegreesInSign(x);
+  if (std::isnan(degrees)) return false;
   const int sign = signOfLongitude(x);
-  if (sign == 0) return false;
   TabTo(65);
-  WriteFormatted("###.#", DegreesInSign(x));
+  WriteFormatted("###.#", degrees);
   WriteText(" ");
   WriteText(signAbbreviations[sign]);
   EndLine();

@@ -36,5 +36,5 @@ std::string_view SignName(int sign);
 int BodySignIndex(double longitude);
 // Degrees of a longitude within its sign as the data table shows them, in
 // single precision: 0..30, measured from the lower sign on a boundary
-// (signOfLongitude). Meaningful only where signOfLongitude is not 0.
+// (signOfLongitude); NaN outside 0..360, where the table shows none.
 float DegreesInSign(float longitude);

@@ -409,10 +409,8 @@ TEST_F(FormAndCommandLine, SameChartToTheLastBit) {
     SetConsoleBackend(&script);
     EXPECT_THROW(Startup(), InputEnded);  // the script ends on the header page
     SetConsoleBackend(nullptr);
-    std::string fromForm;
-    // The form's chart as the command line writes it, before the report
-    // added its Moon orbit (which the JSON does not show).
-    AppendChartJson(fromForm, shared.birth, shared.chart);
+    // The form's chart as the command line writes it.
+    const std::string fromForm = ChartJson(shared.birth, shared.chart);
 
     const Outcome run = RunArguments({"chart", "--zone", c.typed[0], "--time", c.typed[1], "--day",
                                   c.typed[2], "--month", c.typed[3], "--year", "19" + c.typed[4],
