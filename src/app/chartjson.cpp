@@ -2,7 +2,6 @@
 // so that it reads back to the same double (a single widened to double), and
 // the names and codes the report shows for them. A batch writes one for
 // every chart, so the text goes straight into room reserved for it.
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -64,7 +63,7 @@ struct Writer {
       Put("null");
       return;
     }
-    at = std::to_chars(at, at + 32, value).ptr;
+    at = ShortestText(at, value);
   }
   // Text of code page 437 characters as a JSON string, trailing blanks cut;
   // at most 2 + 3 per character.

@@ -1,0 +1,174 @@
+// The shortest text that reads back to the same double, character for
+// character as std::to_chars writes it, with a quick road for the values a
+// chart is made of: non-integers from 0.001 to 10^7 in size, which to_chars
+// writes in the fixed form. Each is found from the exact interval of reals
+// that round to the double, in 128-bit integers; everything else goes to
+// std::to_chars itself.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "commandline.h"
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;  // a GNU type, in g++ and clang
+
+constexpr std::uint64_t kPowersOfTen[] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+constexpr int kMostPlaces = 19;  // decimal places the table reaches
+
+// The reals that round to the double M 2^E, in units of 2^-shift: from low
+// to high, both included when M is even (ties go to the even mantissa).
+struct RoundingInterval {
+  std::uint64_t value, low, high;
+  int shift;
+  bool inclusive;
+};
+
+// The digits D with D 10^-places inside the interval: [first, last], empty
+// when first > last.
+struct Candidates {
+  std::uint64_t first, last;
+};
+
+Candidates CandidatesAt(const RoundingInterval& r, int places) {
+  const std::uint64_t scale = kPowersOfTen[places];
+  const u128 low = u128{r.low} * scale;
+  const u128 high = u128{r.high} * scale;
+  const u128 unit = u128{1} << r.shift;
+  const u128 first = r.inclusive ? (low + unit - 1) >> r.shift : (low >> r.shift) + 1;
+  const u128 last = r.inclusive ? high >> r.shift : (high - 1) >> r.shift;
+  return {static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(last)};
+}
+
+// The value at `places` decimal places, rounded to the nearest, ties to even.
+std::uint64_t RoundedAt(const RoundingInterval& r, int places) {
+  const u128 scaled = u128{r.value} * kPowersOfTen[places];
+  std::uint64_t digits = static_cast<std::uint64_t>(scaled >> r.shift);
+  const u128 rest = scaled & ((u128{1} << r.shift) - 1);
+  const u128 half = u128{1} << (r.shift - 1);
+  if (rest > half || (rest == half && digits % 2 == 1)) ++digits;
+  return digits;
+}
+
+// Decimal places of the shortest text, or -1 when it would have none (an
+// integer, which to_chars may write in the scientific form). `powerOfTwo` is
+// the value's binary exponent.
+int ShortestPlaces(const RoundingInterval& r, int powerOfTwo) {
+  // Start with 15 significant digits, then widen or narrow one place at a
+  // time: a text that fits at some places fits at every place after. The
+  // decimal exponent is floor(log10 2^powerOfTwo) or one more.
+  const int decimalExponent = (powerOfTwo * 78913) >> 18;
+  int places = 14 - decimalExponent;
+  const auto fits = [&r](int p) {
+    const Candidates c = CandidatesAt(r, p);
+    return c.first <= c.last;
+  };
+  if (fits(places)) {
+    while (places > 0 && fits(places - 1)) --places;
+    return places == 0 ? -1 : places;
+  }
+  while (!fits(++places)) {
+    if (places == kMostPlaces) return -1;
+  }
+  return places;
+}
+
+// The double's interval, for positive finite values.
+RoundingInterval IntervalOf(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int exponent = biased - 1075;  // value = mantissa 2^exponent
+  // In quarters of the last place: the gap below a power of two is half
+  // the gap above it.
+  const bool powerOfTwo = mantissa == (1ULL << 52);
+  return {4 * mantissa, 4 * mantissa - (powerOfTwo ? 1 : 2), 4 * mantissa + 2, 2 - exponent,
+          mantissa % 2 == 0};
+}
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Exactly four digits of v (below 10^4), and eight of v (below 10^8),
+// leading zeros included.
+void WriteFourDigits(char* at, std::uint32_t v) {
+  std::memcpy(at, &kDigitPairs[2 * (v / 100)], 2);
+  std::memcpy(at + 2, &kDigitPairs[2 * (v % 100)], 2);
+}
+void WriteEightDigits(char* at, std::uint32_t v) {
+  WriteFourDigits(at, v / 10000);
+  WriteFourDigits(at + 4, v % 10000);
+}
+
+// digits 10^-places in the fixed form: "2442964.1041665077", "0.00247".
+char* WriteFixed(char* at, std::uint64_t digits, int places) {
+  char text[24];
+  WriteEightDigits(text + 8, static_cast<std::uint32_t>(digits / 100000000 % 100000000));
+  WriteEightDigits(text + 16, static_cast<std::uint32_t>(digits % 100000000));
+  const auto top = static_cast<std::uint32_t>(digits / 10000000000000000);  // below 2000
+  WriteEightDigits(text, top);
+  int first = 0;
+  while (first < 23 && text[first] == '0') ++first;
+  const int count = 24 - first;
+  if (count <= places) {
+    *at++ = '0';
+    *at++ = '.';
+    for (int i = count; i < places; ++i) *at++ = '0';
+    std::memcpy(at, text + first, static_cast<std::size_t>(count));
+    return at + count;
+  }
+  const int whole = count - places;
+  std::memcpy(at, text + first, static_cast<std::size_t>(whole));
+  at += whole;
+  *at++ = '.';
+  std::memcpy(at, text + first + whole, static_cast<std::size_t>(places));
+  return at + places;
+}
+
+}  // namespace
+
+char* ShortestText(char* at, double value) {
+  const double magnitude = value < 0 ? -value : value;
+  if (!(magnitude >= 0.001 && magnitude < 1e7)) return std::to_chars(at, at + 32, value).ptr;
+  const RoundingInterval interval = IntervalOf(magnitude);
+  const int powerOfTwo = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  const int places = ShortestPlaces(interval, powerOfTwo);
+  if (places < 0) return std::to_chars(at, at + 32, value).ptr;
+  const Candidates candidates = CandidatesAt(interval, places);
+  const std::uint64_t digits =
+      std::clamp(RoundedAt(interval, places), candidates.first, candidates.last);
+  if (value < 0) *at++ = '-';
+  return WriteFixed(at, digits, places);
+}
