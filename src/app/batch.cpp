@@ -1,6 +1,7 @@
 // A batch of births: CSV lines in, one JSON line out for each birth. A line
 // that is not a birth is named on stderr and the batch goes on.
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -108,6 +109,8 @@ int RunBatch(std::FILE* in, Output& out, std::FILE* err) {
   char* buffer = nullptr;
   std::size_t capacity = 0;
   bool bad = false;
+  // Typed at a terminal, each chart is shown as soon as its line ends.
+  const bool typed = isatty(fileno(in)) != 0;
   for (long number = 1;; ++number) {
     const ssize_t read = getline(&buffer, &capacity, in);
     if (read < 0) break;
@@ -127,6 +130,7 @@ int RunBatch(std::FILE* in, Output& out, std::FILE* err) {
     }
     horoscope.Compute(texts);
     out.Grow(WriteChartJson(out.Room(kMostChartJsonBytes), horoscope.birth, horoscope.chart));
+    if (typed) out.Flush();
   }
   const bool readFailed = std::ferror(in) != 0;
   const int readError = errno;
