@@ -1,9 +1,9 @@
 // The shortest text that reads back to the same double, character for
 // character as std::to_chars writes it, with a quick road for the values a
-// chart is made of: non-integers from 0.001 to 10^7 in size, which to_chars
-// writes in the fixed form. Each is found from the exact interval of reals
-// that round to the double, in 128-bit integers; everything else goes to
-// std::to_chars itself.
+// chart is made of: non-integers from 2^-9 (about 0.002) to 10^7 in size,
+// which to_chars writes in the fixed form. Each is found from the exact
+// interval of reals that round to the double, in 128-bit integers;
+// everything else goes to std::to_chars itself.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -39,7 +39,6 @@ constexpr std::uint64_t kPowersOfTen[] = {
     1000000000000000000ULL,
     10000000000000000000ULL,
 };
-constexpr int kMostPlaces = 19;  // decimal places the table reaches
 
 // The reals that round to the double M 2^E, in units of 2^-shift: from low
 // to high, both included when M is even (ties go to the even mantissa).
@@ -48,55 +47,6 @@ struct RoundingInterval {
   int shift;
   bool inclusive;
 };
-
-// The digits D with D 10^-places inside the interval: [first, last], empty
-// when first > last.
-struct Candidates {
-  std::uint64_t first, last;
-};
-
-Candidates CandidatesAt(const RoundingInterval& r, int places) {
-  const std::uint64_t scale = kPowersOfTen[places];
-  const u128 low = u128{r.low} * scale;
-  const u128 high = u128{r.high} * scale;
-  const u128 unit = u128{1} << r.shift;
-  const u128 first = r.inclusive ? (low + unit - 1) >> r.shift : (low >> r.shift) + 1;
-  const u128 last = r.inclusive ? high >> r.shift : (high - 1) >> r.shift;
-  return {static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(last)};
-}
-
-// The value at `places` decimal places, rounded to the nearest, ties to even.
-std::uint64_t RoundedAt(const RoundingInterval& r, int places) {
-  const u128 scaled = u128{r.value} * kPowersOfTen[places];
-  std::uint64_t digits = static_cast<std::uint64_t>(scaled >> r.shift);
-  const u128 rest = scaled & ((u128{1} << r.shift) - 1);
-  const u128 half = u128{1} << (r.shift - 1);
-  if (rest > half || (rest == half && digits % 2 == 1)) ++digits;
-  return digits;
-}
-
-// Decimal places of the shortest text, or -1 when it would have none (an
-// integer, which to_chars may write in the scientific form). `powerOfTwo` is
-// the value's binary exponent.
-int ShortestPlaces(const RoundingInterval& r, int powerOfTwo) {
-  // Start with 15 significant digits, then widen or narrow one place at a
-  // time: a text that fits at some places fits at every place after. The
-  // decimal exponent is floor(log10 2^powerOfTwo) or one more.
-  const int decimalExponent = (powerOfTwo * 78913) >> 18;
-  int places = 14 - decimalExponent;
-  const auto fits = [&r](int p) {
-    const Candidates c = CandidatesAt(r, p);
-    return c.first <= c.last;
-  };
-  if (fits(places)) {
-    while (places > 0 && fits(places - 1)) --places;
-    return places == 0 ? -1 : places;
-  }
-  while (!fits(++places)) {
-    if (places == kMostPlaces) return -1;
-  }
-  return places;
-}
 
 // The double's interval, for positive finite values.
 RoundingInterval IntervalOf(double value) {
@@ -109,6 +59,52 @@ RoundingInterval IntervalOf(double value) {
   const bool powerOfTwo = mantissa == (1ULL << 52);
   return {4 * mantissa, 4 * mantissa - (powerOfTwo ? 1 : 2), 4 * mantissa + 2, 2 - exponent,
           mantissa % 2 == 0};
+}
+
+// The shortest decimal text of a double: digits 10^-places.
+struct Decimal {
+  std::uint64_t digits;
+  int places;
+};
+
+// The decimal in the interval with the fewest places, nearest the value
+// (ties to even); places 0 when it is a whole number. At `places` the
+// interval holds one decimal at least: 17 significant digits always do.
+Decimal ShortestDecimal(const RoundingInterval& r, int places) {
+  const std::uint64_t scale = kPowersOfTen[places];
+  const u128 unit = u128{1} << r.shift;
+  const u128 low = u128{r.low} * scale, high = u128{r.high} * scale;
+  const u128 value = u128{r.value} * scale;
+  // The first and last decimals inside, at `places`.
+  auto first = static_cast<std::uint64_t>(r.inclusive ? (low + unit - 1) >> r.shift
+                                                     : (low >> r.shift) + 1);
+  auto last = static_cast<std::uint64_t>(r.inclusive ? high >> r.shift : (high - 1) >> r.shift);
+  // The value: its whole part at `places`, and how its rest compares with a half.
+  auto whole = static_cast<std::uint64_t>(value >> r.shift);
+  const u128 rest = value & (unit - 1);
+  const u128 half = unit >> 1;
+  // Dropping one place at a time while a decimal stays inside: the first
+  // rounds up, the last down. `dropped` keeps the digits dropped from the
+  // value, `restZero` whether nothing at all follows them.
+  std::uint64_t dropped = 0, droppedUnit = 1;
+  while (places > 0 && (first + 9) / 10 <= last / 10) {
+    first = (first + 9) / 10;
+    last /= 10;
+    dropped += whole % 10 * droppedUnit;
+    droppedUnit *= 10;
+    whole /= 10;
+    --places;
+  }
+  // Rounded to the nearest: compare what was dropped (and the rest) with a
+  // half of the last place kept.
+  bool up;
+  if (droppedUnit == 1) {
+    up = rest > half || (rest == half && whole % 2 == 1);
+  } else {
+    const std::uint64_t halfUnit = droppedUnit / 2;
+    up = dropped > halfUnit || (dropped == halfUnit && (rest != 0 || whole % 2 == 1));
+  }
+  return {std::clamp(whole + (up ? 1 : 0), first, last), places};
 }
 
 // "00" to "99".
@@ -161,14 +157,13 @@ char* WriteFixed(char* at, std::uint64_t digits, int places) {
 
 char* ShortestText(char* at, double value) {
   const double magnitude = value < 0 ? -value : value;
-  if (!(magnitude >= 0.001 && magnitude < 1e7)) return std::to_chars(at, at + 32, value).ptr;
-  const RoundingInterval interval = IntervalOf(magnitude);
+  // 2^-9 to 10^7: 17 significant digits stay within 19 places.
+  if (!(magnitude >= 0x1p-9 && magnitude < 1e7)) return std::to_chars(at, at + 32, value).ptr;
   const int powerOfTwo = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  const int places = ShortestPlaces(interval, powerOfTwo);
-  if (places < 0) return std::to_chars(at, at + 32, value).ptr;
-  const Candidates candidates = CandidatesAt(interval, places);
-  const std::uint64_t digits =
-      std::clamp(RoundedAt(interval, places), candidates.first, candidates.last);
+  // floor(log10 2^powerOfTwo): the value's decimal exponent or one less.
+  const int decimalExponent = (powerOfTwo * 78913) >> 18;
+  const Decimal shortest = ShortestDecimal(IntervalOf(magnitude), 16 - decimalExponent);
+  if (shortest.places == 0) return std::to_chars(at, at + 32, value).ptr;
   if (value < 0) *at++ = '-';
-  return WriteFixed(at, digits, places);
+  return WriteFixed(at, shortest.digits, shortest.places);
 }
