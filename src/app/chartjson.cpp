@@ -2,6 +2,7 @@
 // so that it reads back to the same double (a single widened to double), and
 // the names and codes the report shows for them. A batch writes one for
 // every chart, so the text goes straight into room reserved for it.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,28 +17,40 @@ constexpr int kAspectOrder[kBodies + 1] = {
     0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
 constexpr int kPairs = kBodies * (kBodies - 1) / 2;
 
+// A fixed piece of text, copied whole (a constant size copies quickest) and
+// then counted by its length.
+struct Piece {
+  static constexpr std::size_t kRoom = 48;
+  std::array<char, kRoom> text{};
+  std::size_t size = 0;
+  Piece() = default;
+  explicit Piece(const std::string& from) : size(std::min(from.size(), kRoom)) {
+    std::copy_n(from.begin(), size, text.begin());
+  }
+};
+
 // The fixed pieces of the text, built once from the report's names.
 struct Pieces {
-  std::array<std::string, kBodies + 1> bodyKey;  // "Sun":{"longitude":  (aspect order)
-  std::array<std::string, 13> sign;              // "Aries" .. "Pisces"
-  std::array<std::string, kPairs> aspect;        // {"bodies":["Sun","Moon"],"code":"
-  std::array<std::array<std::string, kBodies + 1>, kBodies + 1> pair;  // ["Mercury","Sun"]
+  std::array<Piece, kBodies + 1> bodyKey;  // "Sun":{"longitude":  (aspect order)
+  std::array<Piece, 13> sign;              // "Aries" .. "Pisces"
+  std::array<Piece, kPairs> aspect;        // {"bodies":["Sun","Moon"],"code":"
+  std::array<std::array<Piece, kBodies + 1>, kBodies + 1> pair;  // ["Mercury","Sun"]
   Pieces() {
     const auto quoted = [](std::string_view name) { return '"' + std::string(name) + '"'; };
     for (int p = 1; p <= kBodies; ++p) {
-      bodyKey[p] = quoted(BodyName(kAspectOrder[p])) + ":{\"longitude\":";
+      bodyKey[p] = Piece(quoted(BodyName(kAspectOrder[p])) + ":{\"longitude\":");
     }
-    for (int s = 1; s <= 12; ++s) sign[s] = quoted(SignName(s));
+    for (int s = 1; s <= 12; ++s) sign[s] = Piece(quoted(SignName(s)));
     std::size_t k = 0;
     for (int i = 1; i < kBodies; ++i) {
       for (int j = i + 1; j <= kBodies; ++j) {
-        aspect[k++] = "{\"bodies\":[" + quoted(BodyName(kAspectOrder[i])) + "," +
-                      quoted(BodyName(kAspectOrder[j])) + "],\"code\":\"";
+        aspect[k++] = Piece("{\"bodies\":[" + quoted(BodyName(kAspectOrder[i])) + "," +
+                            quoted(BodyName(kAspectOrder[j])) + "],\"code\":\"");
       }
     }
     for (int r = 1; r <= kBodies; ++r) {
       for (int s = 1; s <= kBodies; ++s) {
-        pair[r][s] = "[" + quoted(BodyName(r)) + "," + quoted(BodyName(s)) + "]";
+        pair[r][s] = Piece("[" + quoted(BodyName(r)) + "," + quoted(BodyName(s)) + "]");
       }
     }
   }
@@ -56,6 +69,11 @@ struct Writer {
     at += text.size();
   }
   void Put(char c) { *at++ = c; }
+  // Copies all the piece's room; the room left for a chart holds that.
+  void Put(const Piece& piece) {
+    std::memcpy(at, piece.text.data(), Piece::kRoom);
+    at += piece.size;
+  }
   // The shortest text that reads back to the same double; null for the
   // infinities and NaN, which JSON cannot hold. At most 24 characters.
   void Number(double value) {
@@ -91,7 +109,11 @@ void WriteBody(Writer& out, const ChartRecord& chart, int position) {
   out.Number(longitude);
   out.Put(",\"sign\":");
   const int sign = BodySignIndex(longitude);
-  out.Put(sign == 0 ? std::string_view("null") : std::string_view(pieces.sign[sign]));
+  if (sign == 0) {
+    out.Put("null");
+  } else {
+    out.Put(pieces.sign[sign]);
+  }
   out.Put(",\"degreesInSign\":");
   out.Number(DegreesInSign(static_cast<float>(longitude)));
   out.Put(",\"distance\":");

@@ -135,9 +135,10 @@ char* WriteFixed(char* at, std::uint64_t digits, int places) {
   WriteEightDigits(text + 16, static_cast<std::uint32_t>(digits % 100000000));
   const auto top = static_cast<std::uint32_t>(digits / 10000000000000000);  // below 2000
   WriteEightDigits(text, top);
-  int first = 0;
-  while (first < 23 && text[first] == '0') ++first;
-  const int count = 24 - first;
+  // Digits in all: floor(log10 digits) + 1, from the bit width.
+  const int estimate = (std::bit_width(digits) * 1233) >> 12;
+  const int count = estimate + (digits >= kPowersOfTen[estimate] ? 1 : 0);
+  const int first = 24 - count;
   if (count <= places) {
     *at++ = '0';
     *at++ = '.';
