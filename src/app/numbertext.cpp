@@ -85,7 +85,7 @@ Decimal ShortestDecimal(const RoundingInterval& r, int places) {
   const u128 half = unit >> 1;
   // Dropping one place at a time while a decimal stays inside: the first
   // rounds up, the last down. `dropped` keeps the digits dropped from the
-  // value, `restZero` whether nothing at all follows them.
+  // value, worth `droppedUnit` places of the last digit kept.
   std::uint64_t dropped = 0, droppedUnit = 1;
   while (places > 0 && (first + 9) / 10 <= last / 10) {
     first = (first + 9) / 10;
@@ -130,15 +130,17 @@ void WriteEightDigits(char* at, std::uint32_t v) {
 
 // digits 10^-places in the fixed form: "2442964.1041665077", "0.00247".
 char* WriteFixed(char* at, std::uint64_t digits, int places) {
-  char text[24];
-  WriteEightDigits(text + 8, static_cast<std::uint32_t>(digits / 100000000 % 100000000));
-  WriteEightDigits(text + 16, static_cast<std::uint32_t>(digits % 100000000));
-  const auto top = static_cast<std::uint32_t>(digits / 10000000000000000);  // below 2000
-  WriteEightDigits(text, top);
+  // Twenty digits, leading zeros included, in three parts.
+  char text[20];
+  const std::uint64_t high = digits / 100000000;
+  const std::uint64_t top = high / 100000000;  // below 10^4
+  WriteFourDigits(text, static_cast<std::uint32_t>(top));
+  WriteEightDigits(text + 4, static_cast<std::uint32_t>(high - top * 100000000));
+  WriteEightDigits(text + 12, static_cast<std::uint32_t>(digits - high * 100000000));
   // Digits in all: floor(log10 digits) + 1, from the bit width.
   const int estimate = (std::bit_width(digits) * 1233) >> 12;
   const int count = estimate + (digits >= kPowersOfTen[estimate] ? 1 : 0);
-  const int first = 24 - count;
+  const int first = 20 - count;
   if (count <= places) {
     *at++ = '0';
     *at++ = '.';
