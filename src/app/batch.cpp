@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::string_view kFieldNames[] = {"zone", "time", "day",  "month",
-                                            "year", "lat",  "lon",  "name"};
+constexpr std::string_view kFieldNames[] = {"zone", "time", "day", "month",
+                                            "year", "lat",  "lon", "name"};
 constexpr std::size_t kFields = entryFields.size();
 constexpr std::size_t kFieldsWithoutName = kFields - 1;
 
@@ -28,7 +28,8 @@ std::string_view TrimBlanks(std::string_view text) {
 // quote). Blanks around a field are not part of it; inside quotes they are.
 // Returns the number of fields found (up to kFields + 1, so that one too
 // many shows), or -1 with `why` set when the quoting is broken.
-int SplitLine(std::string_view line, std::array<std::string, kFields + 1>& fields, std::string& why) {
+int SplitLine(std::string_view line, std::array<std::string, kFields + 1>& fields,
+              std::string& why) {
   std::size_t count = 0;
   std::size_t i = 0;
   for (;;) {

@@ -13,8 +13,8 @@
 namespace {
 
 // Aspect order: positions 1..10 of AspectLongitudes, as BodyIndex.
-constexpr int kAspectOrder[kBodies + 1] = {
-    0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
+constexpr int kAspectOrder[kBodies + 1] = {0,        kSun,    kMoon,   kMercury, kVenus, kMars,
+                                           kJupiter, kSaturn, kUranus, kNeptune, kPluto};
 constexpr int kPairs = kBodies * (kBodies - 1) / 2;
 
 // A fixed piece of text, copied whole (a constant size copies quickest) and

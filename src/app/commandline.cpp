@@ -65,10 +65,10 @@ struct BirthOption {
   bool needed;
 };
 constexpr BirthOption kBirthOptions[] = {
-    {"--zone", kZoneField, true},         {"--time", kTimeField, true},
-    {"--day", kDayField, true},           {"--month", kMonthField, true},
-    {"--year", kYearField, true},         {"--lat", kLatitudeField, true},
-    {"--lon", kLongitudeField, true},     {"--name", kNameField, false},
+    {"--zone", kZoneField, true},     {"--time", kTimeField, true},
+    {"--day", kDayField, true},       {"--month", kMonthField, true},
+    {"--year", kYearField, true},     {"--lat", kLatitudeField, true},
+    {"--lon", kLongitudeField, true}, {"--name", kNameField, false},
 };
 
 enum class Command { report, chart, batch };
@@ -140,7 +140,8 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
   }
   if (batch) {
     if (!birthOptionGiven.empty()) {
-      request.error = "'--batch' reads the births from stdin and takes no '" + birthOptionGiven + "'";
+      request.error =
+          "'--batch' reads the births from stdin and takes no '" + birthOptionGiven + "'";
     }
     request.command = Command::batch;
     return;

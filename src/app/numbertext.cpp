@@ -76,8 +76,8 @@ Decimal ShortestDecimal(const RoundingInterval& r, int places) {
   const u128 low = u128{r.low} * scale, high = u128{r.high} * scale;
   const u128 value = u128{r.value} * scale;
   // The first and last decimals inside, at `places`.
-  auto first = static_cast<std::uint64_t>(r.inclusive ? (low + unit - 1) >> r.shift
-                                                     : (low >> r.shift) + 1);
+  auto first =
+      static_cast<std::uint64_t>(r.inclusive ? (low + unit - 1) >> r.shift : (low >> r.shift) + 1);
   auto last = static_cast<std::uint64_t>(r.inclusive ? high >> r.shift : (high - 1) >> r.shift);
   // The value: its whole part at `places`, and how its rest compares with a half.
   auto whole = static_cast<std::uint64_t>(value >> r.shift);

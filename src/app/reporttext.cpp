@@ -28,7 +28,8 @@ class PagePrinter final : public ConsoleBackend {
     if (pages_++ > 0) text += "\f\n";
     for (int row = 1; row <= kPageRows; ++row) {
       std::string line;
-      for (int column = 1; column <= kScreenColumns; ++column) line += static_cast<char>(screen.At(row, column).ch);
+      for (int column = 1; column <= kScreenColumns; ++column)
+        line += static_cast<char>(screen.At(row, column).ch);
       if (utf8_) {
         line = Cp437ToUtf8(line);
       } else {

@@ -49,7 +49,7 @@ class Capture {
 };
 
 Outcome RunArguments(const std::vector<std::string>& arguments, const std::string& input = "",
-                 bool utf8 = true) {
+                     bool utf8 = true) {
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
   Capture out, err;
   std::FILE* in = std::tmpfile();
@@ -61,8 +61,8 @@ Outcome RunArguments(const std::vector<std::string>& arguments, const std::strin
 }
 
 std::vector<std::string> Birth1976(std::string latitude = "40") {
-  return {"--zone", "3", "--time", "10.30", "--day", "4", "--month", "7", "--year", "1976",
-          "--lat", latitude, "--lon", "75", "--name", "Independence Day"};
+  return {"--zone", "3",    "--time", "10.30",  "--day", "4",  "--month", "7",
+          "--year", "1976", "--lat",  latitude, "--lon", "75", "--name",  "Independence Day"};
 }
 
 std::vector<std::string> Command(const std::string& command, std::vector<std::string> options) {
@@ -188,7 +188,8 @@ class JsonReader {
     }
     if (c == '"') return {String()};
     for (const auto& [word, json] : {std::pair<std::string_view, Json>{"null", {nullptr}},
-                                     {"true", {true}}, {"false", {false}}}) {
+                                     {"true", {true}},
+                                     {"false", {false}}}) {
       if (text_.substr(at_, word.size()) == word) {
         at_ += word.size();
         return json;
@@ -239,11 +240,12 @@ TEST(CommandLineReport, The1976ReportIsTheGoldenPages) {
   const Outcome run = RunArguments(Command("report", Birth1976()));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  const char* names[] = {"report_1976_header",     "report_1976_wheel_upper", "report_1976_wheel_lower",
-                         "report_1976_geocentric", "report_1976_heliocentric", "report_1976_moonphase",
-                         "report2_1976_reading1",  "report2_1976_reading2",   "report2_1976_reading3",
-                         "report2_1976_ascendant", "report2_1976_pairs",      "report2_1976_aspects",
-                         "report2_1976_houses"};
+  const char* names[] = {
+      "report_1976_header",     "report_1976_wheel_upper",  "report_1976_wheel_lower",
+      "report_1976_geocentric", "report_1976_heliocentric", "report_1976_moonphase",
+      "report2_1976_reading1",  "report2_1976_reading2",    "report2_1976_reading3",
+      "report2_1976_ascendant", "report2_1976_pairs",       "report2_1976_aspects",
+      "report2_1976_houses"};
   const auto pages = Pages(run.out);
   ASSERT_EQ(pages.size(), std::size(names));
   for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -267,7 +269,8 @@ TEST(CommandLineReport, OutsideUtf8ThePlainCharacters) {
       continue;
     }
     std::string expected;
-    for (const char c : Utf8ToCp437(utf8Lines[i])) expected += Cp437ToAscii(static_cast<std::uint8_t>(c));
+    for (const char c : Utf8ToCp437(utf8Lines[i]))
+      expected += Cp437ToAscii(static_cast<std::uint8_t>(c));
     EXPECT_EQ(plainLines[i], expected) << "line " << i + 1;
   }
   EXPECT_NE(plain.out.find("0o)  Ss="), std::string::npos);  // the degree sign
@@ -326,15 +329,24 @@ TEST(CommandLineChart, The1976ChartHoldsTheWorkedValues) {
 
   // Each body in the sign and at the degrees the data table shows.
   const std::map<std::string, std::pair<std::string, std::string>> shown = {
-      {"Sun", {"Cancer", "12.7"}},    {"Moon", {"Libra", "11.1"}},   {"Mercury", {"Cancer", "0.0"}},
-      {"Venus", {"Cancer", "17.2"}},  {"Mars", {"Leo", "28.6"}},     {"Jupiter", {"Taurus", "22.8"}},
-      {"Saturn", {"Leo", "3.4"}},     {"Uranus", {"Scorpio", "3.0"}}, {"Neptune", {"Sagittarius", "11.8"}},
+      {"Sun", {"Cancer", "12.7"}},
+      {"Moon", {"Libra", "11.1"}},
+      {"Mercury", {"Cancer", "0.0"}},
+      {"Venus", {"Cancer", "17.2"}},
+      {"Mars", {"Leo", "28.6"}},
+      {"Jupiter", {"Taurus", "22.8"}},
+      {"Saturn", {"Leo", "3.4"}},
+      {"Uranus", {"Scorpio", "3.0"}},
+      {"Neptune", {"Sagittarius", "11.8"}},
       {"Pluto", {"Libra", "8.8"}}};
   ASSERT_EQ(chart["bodies"].Object().size(), 10u);
   for (const auto& [body, sign] : shown) {
     EXPECT_EQ(chart["bodies"][body]["sign"].Text(), sign.first) << body;
-    EXPECT_EQ(Printed(chart["bodies"][body]["degreesInSign"].Number(), sign.second), sign.second) << body;
-    EXPECT_EQ(chart["bodies"][body].Object().count("helioLongitude"), body != "Sun" && body != "Moon") << body;
+    EXPECT_EQ(Printed(chart["bodies"][body]["degreesInSign"].Number(), sign.second), sign.second)
+        << body;
+    EXPECT_EQ(chart["bodies"][body].Object().count("helioLongitude"),
+              body != "Sun" && body != "Moon")
+        << body;
   }
 
   // The houses of the table of houses, the aspects of the table of aspects.
@@ -412,9 +424,10 @@ TEST_F(FormAndCommandLine, SameChartToTheLastBit) {
     // The form's chart as the command line writes it.
     const std::string fromForm = ChartJson(shared.birth, shared.chart);
 
-    const Outcome run = RunArguments({"chart", "--zone", c.typed[0], "--time", c.typed[1], "--day",
-                                  c.typed[2], "--month", c.typed[3], "--year", "19" + c.typed[4],
-                                  "--lat", c.typed[5], "--lon", c.typed[6], "--name", c.typed[7]});
+    const Outcome run =
+        RunArguments({"chart", "--zone", c.typed[0], "--time", c.typed[1], "--day", c.typed[2],
+                      "--month", c.typed[3], "--year", "19" + c.typed[4], "--lat", c.typed[5],
+                      "--lon", c.typed[6], "--name", c.typed[7]});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, fromForm) << c.typed[7];
   }
@@ -443,11 +456,10 @@ TEST(CommandLineBatch, ABadLineInTheMiddleIsNamedAndSkipped) {
   // In input order, each the chart its birth gives alone.
   EXPECT_EQ(lines[0] + "\n", RunArguments(Command("chart", Birth1976())).out);
   EXPECT_EQ(ReadJson(lines[1])["name"].Text(), "Smith, \"Nan\"");
-  EXPECT_EQ(lines[1] + "\n",
-            RunArguments({"chart", "--zone", "8", "--time", "23.59", "--day", "31", "--month", "12",
-                          "--year", "1999", "--lat", "-33.9", "--lon", "-151.2", "--name",
-                          "Smith, \"Nan\""})
-                .out);
+  EXPECT_EQ(lines[1] + "\n", RunArguments({"chart", "--zone", "8", "--time", "23.59", "--day", "31",
+                                           "--month", "12", "--year", "1999", "--lat", "-33.9",
+                                           "--lon", "-151.2", "--name", "Smith, \"Nan\""})
+                                 .out);
   EXPECT_EQ(ReadJson(lines[2])["name"].Text(), "");
 }
 
@@ -462,8 +474,10 @@ TEST(CommandLineBatch, AllGoodOrNothingAtAllIsSuccess) {
 // --- help, version and usage errors ---------------------------------------------
 
 TEST(CommandLineUsage, HelpNamesEveryCommandOptionAndKey) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--help"}, {"-h"}, {"chart", "--help"}, {"report", "--zone", "3", "-h"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                    {"-h"},
+                                                    {"chart", "--help"},
+                                                    {"report", "--zone", "3", "-h"}}) {
     const Outcome run = RunArguments(arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
@@ -504,10 +518,12 @@ TEST(CommandLineUsage, EachErrorIsOneLineTheHintAndStatus2) {
       {Command("chart", {"--year", "197600"}), "--year: too long: 6 characters, the field holds 5"},
       {Command("chart", {"--lat", "40.123"}), "--lat: too long: 6 characters, the field holds 5"},
       {Command("chart", {"--lon", "-75.123"}), "--lon: too long: 7 characters, the field holds 6"},
-      {Command("chart", {"--name", "Ann Elizabeth Fairfax"}), "--name: too long: 21 characters, the field holds 20"},
+      {Command("chart", {"--name", "Ann Elizabeth Fairfax"}),
+       "--name: too long: 21 characters, the field holds 20"},
       {without("--lat"), "missing option '--lat'"},
       {without("--zone"), "missing option '--zone'"},
-      {Command("chart", {"--batch", "--zone", "3"}), "'--batch' reads the births from stdin and takes no '--zone'"},
+      {Command("chart", {"--batch", "--zone", "3"}),
+       "'--batch' reads the births from stdin and takes no '--zone'"},
       {Command("chart", {"--batch=yes"}), "option '--batch' takes no value"},
   };
   for (const auto& c : cases) {
@@ -523,7 +539,9 @@ TEST(CommandLineUsage, EachErrorIsOneLineTheHintAndStatus2) {
 // accented letters fit, and come back in the JSON as they were given.
 TEST(CommandLineUsage, ANameCountsCharactersNotBytes) {
   auto birth = Birth1976();
-  birth.back() = "Ren\xC3\xA9" "e \xC3\x85ngstr\xC3\xB6m M\xC3\xBC\xC3\xB1oz";  // 20 characters, 25 bytes
+  birth.back() =
+      "Ren\xC3\xA9"
+      "e \xC3\x85ngstr\xC3\xB6m M\xC3\xBC\xC3\xB1oz";  // 20 characters, 25 bytes
   const Outcome run = RunArguments(Command("chart", birth));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(ReadJson(run.out)["name"].Text(), birth.back());

@@ -62,9 +62,10 @@ TEST(ShortestText, ValuesWithTheLeastRoomReadAsToChars) {
   // decimals: a millionth to ten million in steps of a thousandth.
   for (int e = -12; e <= 24; ++e) {
     const double power = std::ldexp(1.0, e);
-    for (const double value : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300),
-                               static_cast<double>(static_cast<float>(power)),
-                               static_cast<double>(std::nextafter(static_cast<float>(power), 0.0f))}) {
+    for (const double value :
+         {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300),
+          static_cast<double>(static_cast<float>(power)),
+          static_cast<double>(std::nextafter(static_cast<float>(power), 0.0f))}) {
       c.Check(value);
     }
   }
@@ -76,8 +77,8 @@ TEST(ShortestText, ValuesWithTheLeastRoomReadAsToChars) {
     c.Check(i * 5.0);  // integers and their halves
     c.Check(i * 0.5);
   }
-  for (const double value : {0.001, 0.0009999999999999998, 1e7, 9999999.999999998, 0.0, -0.0,
-                             0.1, 0.2, 0.3, 2442964.1041665077, 4.3481974601745605}) {
+  for (const double value : {0.001, 0.0009999999999999998, 1e7, 9999999.999999998, 0.0, -0.0, 0.1,
+                             0.2, 0.3, 2442964.1041665077, 4.3481974601745605}) {
     c.Check(value);
   }
   EXPECT_EQ(c.differences, 0) << c.examples;
