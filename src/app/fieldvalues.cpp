@@ -1,5 +1,7 @@
 // Birth values given as text (options, CSV) put into the entry fields as the
 // form would show them, and the horoscope computed from those fields.
+#include <algorithm>
+
 #include "commandline.h"
 #include "console/console.h"
 
@@ -25,6 +27,13 @@ char CellOf(std::string_view text, std::size_t& length) {
 std::string PutFieldValue(FieldTexts& texts, EntryFieldIndex index, std::string_view value) {
   const auto length = static_cast<std::size_t>(entryFields[index].length);
   std::string& text = texts[index];
+  // Plain printable ASCII, the usual case, is its own cells.
+  if (value.size() <= length &&
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    text.assign(value);
+    text.append(length - value.size(), ' ');
+    return {};
+  }
   text.clear();
   std::size_t characters = 0;
   for (std::size_t i = 0, step = 0; i < value.size(); i += step, ++characters) {
