@@ -471,6 +471,22 @@ TEST(CommandLineBatch, AllGoodOrNothingAtAllIsSuccess) {
   EXPECT_EQ(empty.err, "");
 }
 
+// Output that cannot be written is a failure, named on stderr.
+TEST(CommandLineBatch, AFullDiskIsAFailure) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::FILE* in = std::tmpfile();
+  const std::string line = "3,10.30,4,7,1976,40,75,A\n";
+  for (int i = 0; i < 100; ++i) std::fwrite(line.data(), 1, line.size(), in);
+  std::rewind(in);
+  Capture err;
+  const std::string_view arguments[] = {"chart", "--batch"};
+  EXPECT_EQ(RunCommandLine(arguments, {in, full, err.file(), true}), 1);
+  EXPECT_EQ(err.Text().rfind("starcompass: cannot write the output: ", 0), 0u) << err.Text();
+  std::fclose(in);
+  std::fclose(full);
+}
+
 // --- help, version and usage errors ---------------------------------------------
 
 TEST(CommandLineUsage, HelpNamesEveryCommandOptionAndKey) {
