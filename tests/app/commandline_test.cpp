@@ -1,5 +1,5 @@
 // The command line run in-process: the report's pages against the golden
-// pages, the chart's JSON against the worked values and against the entry
+// pages, the chart's JSON against the reference figures and against the entry
 // form, the batch, and every usage error.
 #include <gtest/gtest.h>
 
@@ -289,7 +289,7 @@ TEST(CommandLineReport, BeyondLatitude66TheNoticeIsTheLastPage) {
 
 // --- chart -----------------------------------------------------------------------
 
-TEST(CommandLineChart, The1976ChartHoldsTheWorkedValues) {
+TEST(CommandLineChart, The1976ChartHoldsTheReferenceFigures) {
   const Outcome run = RunArguments(Command("chart", Birth1976()));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -301,7 +301,7 @@ TEST(CommandLineChart, The1976ChartHoldsTheWorkedValues) {
   const struct {
     std::string figure;
     double value;
-  } worked[] = {
+  } reference[] = {
       {"160.2431", chart["ascendant"].Number()},
       {"268.36545", chart["moonPhaseAngle"].Number()},
       {"102.722367", chart["bodies"]["Sun"]["longitude"].Number()},
@@ -325,7 +325,7 @@ TEST(CommandLineChart, The1976ChartHoldsTheWorkedValues) {
       {"30.605055", chart["bodies"]["Pluto"]["distance"].Number()},
       {"30.555225", chart["bodies"]["Pluto"]["helioDistance"].Number()},
   };
-  for (const auto& w : worked) EXPECT_EQ(Printed(w.value, w.figure), w.figure);
+  for (const auto& w : reference) EXPECT_EQ(Printed(w.value, w.figure), w.figure);
 
   // Each body in the sign and at the degrees the data table shows.
   const std::map<std::string, std::pair<std::string, std::string>> shown = {
