@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -52,4 +55,27 @@ enum class FormOutcome { accepted, abandoned };
 FormOutcome EntryForm();
 // The text of a field as it stands on the screen.
 std::string ReadFieldText(const EntryField& field);
+// The texts of all eight fields, in the order of entryFields, each as long
+// as its field (code page 437 characters).
+using FieldTexts = std::array<std::string, entryFields.size()>;
+// Converts the fields' texts into the birth data: the one reader behind the
+// entry form and the command line, so both give the same chart to the bit.
+void ReadAllFields(const FieldTexts& texts, BirthData& birth);
+// The entry form's: every field as it stands on the screen.
 void ReadAllFields(BirthData& birth);
+
+// The command line, read before any screen is taken over: help, version,
+// `report` and `chart` of one birth, `chart --batch`. The streams are given so
+// that tests run it in-process.
+struct CommandStreams {
+  std::FILE* in = stdin;
+  std::FILE* out = stdout;
+  std::FILE* err = stderr;
+  bool utf8 = true;  // report pages in UTF-8, else in plain characters
+};
+// The arguments after the program's name (at least one); returns the exit
+// status: 0 done, 1 a bad batch line or output that could not be written,
+// 2 a usage error.
+int RunCommandLine(std::span<const std::string_view> arguments, const CommandStreams& streams);
+// The same for main(): the locale decides UTF-8 or plain characters.
+int RunCommandLine(int argc, char** argv);

@@ -1,4 +1,4 @@
-// Reading the entry form's fields back from the screen into the birth data.
+// Reading the entry form's fields into the birth data.
 #include <cmath>
 
 #include "app/app.h"
@@ -6,13 +6,9 @@
 
 namespace {
 
-const EntryField& Field(EntryFieldIndex index) {
-  return entryFields[static_cast<std::size_t>(index)];
-}
-
 // Every number is read as a double and rounded to single where stored.
-float FieldNumber(EntryFieldIndex index) {
-  return static_cast<float>(TextToNumber(ReadFieldText(Field(index))));
+float FieldNumber(const FieldTexts& texts, EntryFieldIndex index) {
+  return static_cast<float>(TextToNumber(texts[index]));
 }
 
 }  // namespace
@@ -25,19 +21,25 @@ std::string ReadFieldText(const EntryField& field) {
   return text;
 }
 
-void ReadAllFields(BirthData& birth) {
-  birth.zone = FieldNumber(kZoneField);
+void ReadAllFields(const FieldTexts& texts, BirthData& birth) {
+  birth.zone = FieldNumber(texts, kZoneField);
   // Hours and minutes are typed as one number, hours "." minutes: the
   // minutes come from the fraction, in double, rounded to single when stored
   // (23.59 gives 58.99999... and so 59).
-  const double time = TextToNumber(ReadFieldText(Field(kTimeField)));
+  const double time = TextToNumber(texts[kTimeField]);
   birth.hour = static_cast<float>(std::trunc(time));
   birth.minute = static_cast<float>((time - birth.hour) * 100);
   birth.minuteShown = birth.minute;
-  birth.day = FieldNumber(kDayField);
-  birth.month = FieldNumber(kMonthField);
-  birth.year = FieldNumber(kYearField);
-  birth.latitude = FieldNumber(kLatitudeField);
-  birth.longitude = FieldNumber(kLongitudeField);
-  birth.name = ReadFieldText(Field(kNameField));
+  birth.day = FieldNumber(texts, kDayField);
+  birth.month = FieldNumber(texts, kMonthField);
+  birth.year = FieldNumber(texts, kYearField);
+  birth.latitude = FieldNumber(texts, kLatitudeField);
+  birth.longitude = FieldNumber(texts, kLongitudeField);
+  birth.name = texts[kNameField];
+}
+
+void ReadAllFields(BirthData& birth) {
+  FieldTexts texts;
+  for (std::size_t i = 0; i < entryFields.size(); ++i) texts[i] = ReadFieldText(entryFields[i]);
+  ReadAllFields(texts, birth);
 }

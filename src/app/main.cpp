@@ -1,3 +1,4 @@
 #include "app/app.h"
 
-int main() { return RunProgram(); }
+// Alone, the interactive program; with arguments, the command line.
+int main(int argc, char** argv) { return argc > 1 ? RunCommandLine(argc, argv) : RunProgram(); }

@@ -1,6 +1,7 @@
 // The three astronomical data pages: geocentric values, heliocentric values,
 // and the Julian Day with the phase of the Moon.
 #include <cmath>
+#include <limits>
 
 #include "pages.h"
 #include "console/console.h"
@@ -109,11 +110,18 @@ void WriteOrbitRow(int body, double longitude) {
 
 }  // namespace
 
+float DegreesInSign(float longitude) {
+  const int sign = signOfLongitude(longitude);  // the first match: the lower sign on a boundary
+  if (sign == 0) return std::numeric_limits<float>::quiet_NaN();
+  return longitude - 30.0f * static_cast<float>(sign - 1);
+}
+
 bool DegreesInSignColumn(float x) {
-  const int sign = signOfLongitude(x);  // the first match: the lower sign on a boundary
-  if (sign == 0) return false;
+  const float degrees = DegreesInSign(x);
+  if (std::isnan(degrees)) return false;
+  const int sign = signOfLongitude(x);
   TabTo(65);
-  WriteFormatted("###.#", x - 30.0f * static_cast<float>(sign - 1));
+  WriteFormatted("###.#", degrees);
   WriteText(" ");
   WriteText(signAbbreviations[sign]);
   EndLine();

@@ -31,13 +31,18 @@ void SetReportSubject(const BirthData& birth, ChartRecord& chart) { subject = {&
 const BirthData& SubjectBirth() { return *subject.birth; }
 ChartRecord& SubjectChart() { return *subject.chart; }
 
-ReportEnd ReportDriver(const BirthData& birth, ChartRecord& chart) {
+bool ReportPages(const BirthData& birth, ChartRecord& chart) {
   SetReportSubject(birth, chart);
   PrepareReportTables();
   ClearScreen();
   for (const auto page : kPagesWithQuit) {
-    if (page() == PageOutcome::quit) return ReportEnd::quit;
+    if (page() == PageOutcome::quit) return false;
   }
   HouseTablePage();
+  return true;
+}
+
+ReportEnd ReportDriver(const BirthData& birth, ChartRecord& chart) {
+  if (!ReportPages(birth, chart)) return ReportEnd::quit;
   return ClosingQuestion();
 }

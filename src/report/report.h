@@ -2,6 +2,8 @@
 // page to the table of houses and the closing question.
 #pragma once
 
+#include <string_view>
+
 #include "engine/engine.h"
 
 // How a report ended.
@@ -15,6 +17,24 @@ enum class ReportEnd {
 // returns when the report ends. The data pages write the Moon's orbital
 // entries into the chart; nothing else is changed.
 ReportEnd ReportDriver(const BirthData& birth, ChartRecord& chart);
+// The pages alone, from the header to the table of houses, without the
+// closing question. Returns false when Q ended the report early. Beyond a
+// latitude of 66 degrees the last page is the notice left on the screen,
+// which waits for no key.
+bool ReportPages(const BirthData& birth, ChartRecord& chart);
 
 // Empties the chart-wheel table; the report also does so on Q and on "Y".
 void EmptyWheelCells();
+
+// The names the pages show: bodies by BodyIndex 1..10 ("Mercury" .. "Moon"),
+// signs by SignIndex 1..12 ("Aries" .. "Pisces"); "" for any other index.
+std::string_view BodyName(int body);
+std::string_view SignName(int sign);
+// The sign a body is shown in (wheel, data table, readings): 1..12, the
+// higher sign when the longitude (degrees) lies on a boundary; 0 outside
+// 0..360.
+int BodySignIndex(double longitude);
+// Degrees of a longitude within its sign as the data table shows them, in
+// single precision: 0..30, measured from the lower sign on a boundary
+// (signOfLongitude); NaN outside 0..360, where the table shows none.
+float DegreesInSign(float longitude);

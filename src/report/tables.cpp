@@ -29,6 +29,12 @@ constexpr std::array<const char*, 10> kZoneNames = {
 constexpr std::string_view kNoticeLine =
     "                    Output Now Printing                               ";
 
+// Sign s spans 30(s-1) to 30s, both ends included.
+bool InSign(double longitude, int sign) {
+  const double low = 30.0 * (sign - 1);
+  return low <= longitude && longitude <= low + 30.0;
+}
+
 template <std::size_t N>
 void Fill(std::array<std::string, N>& table, const std::array<const char*, N>& texts) {
   std::copy(texts.begin(), texts.end(), table.begin());
@@ -68,17 +74,30 @@ void FillWheelCells() {
   // that true even for a report that ended some other way.
   EmptyWheelCells();
   for (int sign = 1; sign <= 12; ++sign) {
-    const double low = 30.0 * (sign - 1);
     int slot = 1;
     for (int body = 1; body <= kBodies; ++body) {
-      const double longitude = SubjectChart().geoLongitude[body];
-      if (low <= longitude && longitude <= low + 30.0) {
+      if (InSign(SubjectChart().geoLongitude[body], sign)) {
         report.wheelCells[slot][sign] = report.bodySymbols[body];
         ++slot;
         report.bodySignIndex[body] = static_cast<float>(sign);
       }
     }
   }
+}
+
+int BodySignIndex(double longitude) {
+  for (int sign = 12; sign >= 1; --sign) {
+    if (InSign(longitude, sign)) return sign;
+  }
+  return 0;
+}
+
+std::string_view BodyName(int body) {
+  return body >= 1 && body <= kBodies ? kBodyNames[static_cast<std::size_t>(body)] : "";
+}
+
+std::string_view SignName(int sign) {
+  return sign >= 1 && sign <= 12 ? kSignNames[static_cast<std::size_t>(sign)] : "";
 }
 
 void PrepareReportTables() {

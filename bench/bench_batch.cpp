@@ -1,0 +1,84 @@
+// Charts per second of `starcompass chart --batch`, end to end on one core:
+// CSV lines read from a file, each turned into a chart and written out as a
+// JSON line (to /dev/null). allocs/chart counts heap allocations per chart
+// over whole runs, the run's own set-up included.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+// The replacements below pair malloc with free; g++ cannot see that through
+// the replaced operators and warns at every inlined delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kBirths = 4096;
+
+// Distinct births between 1800 and 2100 as the fields would be typed, with a
+// header line and a quoted name now and then.
+std::string BatchText() {
+  std::string text = "zone,time,day,month,year,lat,lon,name\n";
+  std::uint32_t seed = 19760704;
+  const auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % range);
+  };
+  char line[128];
+  for (int i = 0; i < kBirths; ++i) {
+    std::snprintf(line, sizeof line, "%d,%d.%02d,%d,%d,%d,%d.%d,%d.%d,%sSubject %d%s\n",
+                  1 + next(9), next(24), next(60), 1 + next(28), 1 + next(12), 1800 + next(300),
+                  next(130) - 65, next(10), next(360) - 180, next(10), i % 8 == 0 ? "\"" : "", i,
+                  i % 8 == 0 ? ", Jr.\"" : "");
+    text += line;
+  }
+  return text;
+}
+
+void BM_ChartBatch(benchmark::State& state) {
+  const std::string text = BatchText();
+  std::FILE* in = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), in);
+  std::FILE* out = std::fopen("/dev/null", "w");
+  const std::string_view arguments[] = {"chart", "--batch"};
+  const CommandStreams streams{in, out, stderr, true};
+  std::int64_t charts = 0;
+  const std::uint64_t before = allocations.load();
+  for (auto _ : state) {
+    std::rewind(in);
+    if (RunCommandLine(arguments, streams) != 0) state.SkipWithError("a batch line was refused");
+    charts += kBirths;
+  }
+  const std::uint64_t during = allocations.load() - before;
+  state.SetItemsProcessed(charts);
+  state.counters["allocs/chart"] = static_cast<double>(during) / static_cast<double>(charts);
+  std::fclose(out);
+  std::fclose(in);
+}
+BENCHMARK(BM_ChartBatch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,243 @@
+// The command line: help, version, the report and the chart of one birth,
+// and the batch of births. Everything is read and checked before anything
+// is written, so a usage error writes its two lines on stderr and nothing else.
+#include <langinfo.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "commandline.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: starcompass                  the interactive program (full screen)\n"
+    "       starcompass report BIRTH     every page of the report, as text\n"
+    "       starcompass chart BIRTH      the chart as one JSON object\n"
+    "       starcompass chart --batch    births as CSV on stdin, a JSON line for each\n"
+    "       starcompass --help | -h      this text\n"
+    "       starcompass --version        name and version\n"
+    "\n"
+    "BIRTH: each value is the text typed into that field of the entry form, at\n"
+    "most as long as the field; every option but --name is needed.\n"
+    "  --zone Z       time zone code (1 character): 1 GMT, 2 EST, 3 EDT, 4 CST,\n"
+    "                 5 CDT, 6 MST, 7 MDT, 8 PST, 9 PDT\n"
+    "  --time HH.MM   local clock time, hours \".\" minutes (5 characters)\n"
+    "  --day D        day of the month (2 characters)\n"
+    "  --month M      month, 1 to 12 (2 characters)\n"
+    "  --year YYYY    year, all four digits (5 characters)\n"
+    "  --lat LAT      latitude, degrees, north positive (5 characters)\n"
+    "  --lon LON      longitude, degrees, west positive (6 characters)\n"
+    "  --name NAME    the subject's name (20 characters)\n"
+    "An option's value may also follow an equals sign: --lat=-33.9.\n"
+    "\n"
+    "report: the pages as the screen shows them, 25 lines each, trailing blanks\n"
+    "cut, pages separated by a line holding a form feed; in UTF-8, or in plain\n"
+    "characters outside a UTF-8 locale.\n"
+    "\n"
+    "chart --batch: one birth a line, the fields in the order\n"
+    "  zone,time,day,month,year,lat,lon,name\n"
+    "A line starting with \"zone\" is a header and is skipped, and so is an empty\n"
+    "line; any field may be quoted (\"Smith, Ann\"). A line that is not a birth is\n"
+    "named on stderr with its number, and the batch goes on.\n"
+    "\n"
+    "Keys of the interactive program:\n"
+    "  menu    H horoscope, B astrology background, G glossary, L latitude and\n"
+    "          longitude table, N note on latitude and longitude, X exit\n"
+    "  form    type over the fields; Enter and the arrow keys move between them;\n"
+    "          Alt+C computes the horoscope, Alt+X ends the program\n"
+    "  report  any key shows the next page, Q ends the report, R on the second\n"
+    "          half of the wheel shows the first again; at the end Y starts\n"
+    "          another horoscope, any other answer ends the program\n"
+    "\n"
+    "Exit status: 0 done; 1 a batch line that was not a birth, output that could\n"
+    "not be written, or no usable terminal; 2 a usage error.\n";
+
+constexpr std::string_view kHint = "Try 'starcompass --help' for more information.\n";
+
+// The birth options, in the order of entryFields.
+struct BirthOption {
+  std::string_view option;
+  EntryFieldIndex field;
+  bool needed;
+};
+constexpr BirthOption kBirthOptions[] = {
+    {"--zone", kZoneField, true},     {"--time", kTimeField, true},
+    {"--day", kDayField, true},       {"--month", kMonthField, true},
+    {"--year", kYearField, true},     {"--lat", kLatitudeField, true},
+    {"--lon", kLongitudeField, true}, {"--name", kNameField, false},
+};
+
+enum class Command { report, chart, batch };
+
+// What the arguments ask for, or the usage error they make.
+struct Request {
+  Command command = Command::chart;
+  FieldTexts fields;
+  std::string error;  // empty: none
+  bool help = false, version = false;
+};
+
+const BirthOption* FindBirthOption(std::string_view name) {
+  for (const BirthOption& option : kBirthOptions) {
+    if (option.option == name) return &option;
+  }
+  return nullptr;
+}
+
+// Reads the options after the command.
+void ReadOptions(std::span<const std::string_view> arguments, Request& request) {
+  bool batch = false;
+  std::string birthOptionGiven;
+  std::array<bool, entryFields.size()> given{};
+  BlankFields(request.fields);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view name = arguments[i];
+    std::optional<std::string_view> value;
+    if (name.starts_with("--") && name.find('=') != std::string_view::npos) {
+      value = name.substr(name.find('=') + 1);
+      name = name.substr(0, name.find('='));
+    }
+    if (name == "--help" || name == "-h") {
+      request.help = true;
+      return;
+    }
+    if (name == "--version") {
+      request.version = true;
+      return;
+    }
+    if (name == "--batch" && request.command == Command::chart) {
+      if (value) {
+        request.error = "option '--batch' takes no value";
+        return;
+      }
+      batch = true;
+      continue;
+    }
+    const BirthOption* option = FindBirthOption(name);
+    if (option == nullptr) {
+      request.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                            : "unexpected argument '" + std::string(name) + "'";
+      return;
+    }
+    if (!value) {
+      if (i + 1 == arguments.size()) {
+        request.error = "option '" + std::string(name) + "' needs a value";
+        return;
+      }
+      value = arguments[++i];
+    }
+    const std::string problem = PutFieldValue(request.fields, option->field, *value);
+    if (!problem.empty()) {
+      request.error = std::string(name) + ": " + problem;
+      return;
+    }
+    given[option->field] = true;
+    birthOptionGiven = name;
+  }
+  if (batch) {
+    if (!birthOptionGiven.empty()) {
+      request.error =
+          "'--batch' reads the births from stdin and takes no '" + birthOptionGiven + "'";
+    }
+    request.command = Command::batch;
+    return;
+  }
+  for (const BirthOption& option : kBirthOptions) {
+    if (option.needed && !given[option.field]) {
+      request.error = "missing option '" + std::string(option.option) + "'";
+      return;
+    }
+  }
+}
+
+Request ReadArguments(std::span<const std::string_view> arguments) {
+  Request request;
+  const std::string_view first = arguments.front();
+  if (first == "report" || first == "chart") {
+    request.command = first == "report" ? Command::report : Command::chart;
+    ReadOptions(arguments.subspan(1), request);
+  } else if (first == "--help" || first == "-h") {
+    request.help = true;
+  } else if (first == "--version") {
+    request.version = true;
+  } else if (first.starts_with("-")) {
+    request.error = "unknown option '" + std::string(first) + "'";
+  } else {
+    request.error = "unknown command '" + std::string(first) + "'";
+  }
+  return request;
+}
+
+// The status of a run whose output is all gathered: 0, or 1 with a line on
+// stderr when it could not be written.
+int Finish(Output& out, std::FILE* err, int status) {
+  if (out.Flush()) return status;
+  std::fprintf(err, "%s: cannot write the output: %s\n", kProgramName, std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
+Output::Output(std::FILE* file) : file_(file), buffer_(2 * kChunk, '\0') {}
+
+char* Output::Room(std::size_t size) {
+  if (size_ + size > buffer_.size() || size_ >= kChunk) Flush();
+  if (size > buffer_.size()) buffer_.resize(size);
+  return buffer_.data() + size_;
+}
+
+void Output::Append(std::string_view text) {
+  char* at = Room(text.size());
+  std::memcpy(at, text.data(), text.size());
+  Grow(at + text.size());
+}
+
+bool Output::Flush() {
+  if (size_ > 0 && !failed_) failed_ = std::fwrite(buffer_.data(), 1, size_, file_) != size_;
+  size_ = 0;
+  if (!failed_) failed_ = std::fflush(file_) != 0;
+  return !failed_;
+}
+
+int RunCommandLine(std::span<const std::string_view> arguments, const CommandStreams& streams) {
+  if (arguments.empty()) return 2;
+  Request request = ReadArguments(arguments);
+  Output out(streams.out);
+  if (request.help) {
+    out.Append(kUsage);
+    return Finish(out, streams.err, 0);
+  }
+  if (request.version) {
+    out.Append("StarCompass I " SC_VERSION "\n");
+    return Finish(out, streams.err, 0);
+  }
+  if (!request.error.empty()) {
+    std::fprintf(streams.err, "%s: %s\n%.*s", kProgramName, request.error.c_str(),
+                 static_cast<int>(kHint.size()), kHint.data());
+    return 2;
+  }
+  if (request.command == Command::batch) {
+    return Finish(out, streams.err, RunBatch(streams.in, out, streams.err));
+  }
+  Horoscope horoscope;
+  horoscope.Compute(request.fields);
+  if (request.command == Command::report) {
+    PrintReport(horoscope.birth, horoscope.chart, streams.utf8, out);
+  } else {
+    out.Grow(WriteChartJson(out.Room(kMostChartJsonBytes), horoscope.birth, horoscope.chart));
+  }
+  return Finish(out, streams.err, 0);
+}
+
+int RunCommandLine(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");  // number texts never take a decimal comma
+  CommandStreams streams;
+  streams.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return RunCommandLine(arguments, streams);
+}
