@@ -584,8 +584,15 @@ ConsoleBackend* OpenTerminalBackend() {
 void CloseTerminalBackend() {
   if (!openBackend) return;
   if (&CurrentBackend() == openBackend.get()) SetConsoleBackend(nullptr);
+  const char* leaveScreen = tigetstr("rmcup");
   curs_set(1);
   endwin();
+  // Without an alternate screen the program's last screen stays: what is
+  // printed next starts on a line of its own below it, not over its last row.
+  if (leaveScreen == nullptr || leaveScreen == reinterpret_cast<char*>(-1)) {
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+  }
   delscreen(openBackend->terminal());
   openBackend.reset();
   RestoreSignalHandlers();
