@@ -47,3 +47,38 @@ term_wait_ended
 term_shows "exit status 0;" || term_fail "X did not end the program with status 0"
 term_shows "Thank you for using Orrery House software." || term_fail "no closing line on the normal screen"
 term_expect_restored
+term_stop
+
+# Started in 80x24, the most common default: keys typed behind the message
+# are dropped; grown, the window shows the splash, still waiting for its key.
+term_start 80 24 "$build_dir" "$program"
+term_wait_text "StarCompass I needs 80x25; this window is 80x24."
+term_send Space Space x x x
+term_wait_settled
+term_resize 80 25
+term_wait_text "p r e s e n t s"
+term_wait_settled
+term_lacks "exit status" || term_fail "keys typed behind the size message were acted on"
+term_send Space
+term_wait_text "Press any key to begin"
+term_send Space
+term_wait_text "$term_menu_text"
+term_send x
+term_wait_ended
+term_shows "exit status 0;" || term_fail "not ended by x"
+term_stop
+
+# A tty that reports no size (a serial line): LINES and COLUMNS give it;
+# with neither, the program says so and ends.
+term_start_shell 80 25 "$build_dir"
+term_type "stty rows 0 cols 0; LINES=25 COLUMNS=80 $(printf '%q' "$program"); echo \"status \$?\""
+term_send Enter
+term_open_menu
+term_send x
+term_wait_text "status 0"
+term_type "stty rows 0 cols 0; env -u LINES -u COLUMNS $(printf '%q' "$program"); echo \"status \$?\""
+term_send Enter
+term_wait_text "status 1"
+term_shows "starcompass: the terminal does not report its size; set LINES and COLUMNS" ||
+  term_fail "no word on the missing size"
+echo "window_size: all passed"
