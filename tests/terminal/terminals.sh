@@ -39,4 +39,24 @@ for setting in TERM=xterm-256color TERM=xterm TERM=screen TERM=tmux-256color TER
   term_stop
   echo "$setting: passed"
 done
+# Without an alternate screen (vt100) the last screen stays: the closing
+# line comes whole on a line of its own below it, then the shell's prompt.
+term_env=()
+term_line_drawing=
+term_start_shell 80 25 "$build_dir"
+term_type "TERM=vt100 $(printf '%q' "$program")"
+term_send Enter
+term_open_menu
+term_send h
+term_wait_text "Birth Data"
+term_wait_settled
+term_send M-x
+term_wait_text "Thank you for using Orrery House software."
+term_wait_settled
+last_lines=$(term_capture | grep -v '^$' | tail -n 3)
+expected="  Alt+C or Esc C Compute horoscope  Alt+X or Esc X End program  Enter ←↑→↓ Move
+ Thank you for using Orrery House software.
+\$"
+[ "$last_lines" = "$expected" ] || term_fail "not the form's last row, the closing line, the prompt:
+$last_lines"
 echo "terminals: all passed"
