@@ -4,7 +4,7 @@
 set -euo pipefail
 want=(g++ cmake make libncurses-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev)
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool)
 fi
 missing=()
 for pkg in "${want[@]}"; do

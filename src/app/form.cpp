@@ -26,15 +26,28 @@ void ClampCursor(Cursor& cursor, int previousRow) {
   cursor.column = std::clamp(cursor.column, first, field.lastEditable);
 }
 
+// Esc, then C or X at any pace, is Alt+C or Alt+X: the Meta-prefix
+// convention, for keyboards that cannot send Alt. Esc alone changes
+// nothing, and any other key after it acts as itself.
+std::string MetaPrefixed(const std::string& key, bool& escPending) {
+  const bool afterEsc = escPending;
+  escPending = key == "\x1b";
+  if (!afterEsc || key.size() != 1) return key;
+  const int scan = AltScanCode(key[0]);
+  return scan == kScanAltC || scan == kScanAltX ? ExtendedKey(scan) : key;
+}
+
 }  // namespace
 
 FormOutcome EntryForm() {
   Cursor cursor;
+  bool escPending = false;
   MoveCursor(cursor.row, cursor.column);
   SetCursorVisible(true);
   for (;;) {
-    const std::string key = ReadKey();
-    if (key.empty()) continue;
+    const std::string read = ReadKey();
+    if (read.empty()) continue;
+    const std::string key = MetaPrefixed(read, escPending);
     const auto code = static_cast<unsigned char>(key[0]);
     const int previousRow = cursor.row;
     if (key.size() == 1 && code >= 32 && code <= 126) {

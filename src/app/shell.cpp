@@ -78,6 +78,7 @@ void DrawMenu() {
 
 void Startup() {
   ClearScreen();
+  SetCursorVisible(false);  // shown only where the user types
   const std::string libraryFile = LocateLibrary(kLibraryName, SC_DATA_DIR);
   const int words = LibraryWordCount(libraryFile);
   shell.library.assign(static_cast<std::size_t>(words) + 1, 0);

@@ -190,7 +190,10 @@ std::string AnswerOf(const std::string& line, bool& refused) {
 
 }  // namespace
 
+// The cursor shows while the line is typed, whatever it was before.
 std::string ReadLine(std::string_view prompt) {
+  const bool cursorWasVisible = screen.cursorVisible;
+  screen.cursorVisible = true;
   for (;;) {
     WriteText(prompt);
     std::string line;
@@ -222,7 +225,10 @@ std::string ReadLine(std::string_view prompt) {
     EndLine();
     bool refused = false;
     std::string answer = AnswerOf(line, refused);
-    if (!refused) return answer;
+    if (!refused) {
+      screen.cursorVisible = cursorWasVisible;
+      return answer;
+    }
     WriteTextLine("Redo from start");
   }
 }

@@ -140,25 +140,42 @@ int AltScanCode(char letter);
 // for what follows, in seconds: ESCDELAY (milliseconds) if set, else 0.025.
 double EscapeDelay();
 
+// Ctrl+L, handed out as this one-byte key: the terminal backend repaints
+// the whole screen on it, and no program screen ever sees it.
+constexpr char kCtrlL = '\x0c';
+
 // Turns the bytes a terminal sends into key texts of the ReadKey encoding.
 // Each batch of bytes is fed with the time it arrived (seconds, any
 // monotonic clock), so the Esc-versus-Alt timing depends only on the times
 // given: a synthetic clock makes it exact in tests. Unknown escape sequences
-// are swallowed whole; UTF-8 characters and other control bytes are ignored.
+// are swallowed whole; other control bytes are ignored.
+//
+// Bytes with the eighth bit set depend on the locale. UTF-8 input
+// (`utf8Input`): a character waits for all its bytes, however slow; U+00C1
+// to U+00DA and U+00E1 to U+00FA are Alt+letter (the letter with its eighth
+// bit set, as xterm sends it); other characters and bytes that cannot be
+// UTF-8 are ignored. Otherwise each such byte is the 8-bit meta form of
+// Alt+(the byte without that bit). Alt+letter also arrives as Esc + letter
+// within the Esc delay, as CSI-u ("Esc [ 99;3u") and as xterm's
+// modifyOtherKeys ("Esc [ 27;3;99~").
 class KeyDecoder {
  public:
-  explicit KeyDecoder(double escapeDelay = EscapeDelay()) : delay_(escapeDelay) {}
+  explicit KeyDecoder(double escapeDelay = EscapeDelay(), bool utf8Input = true)
+      : delay_(escapeDelay), utf8Input_(utf8Input) {}
   void Feed(std::string_view bytes, double now);
   // The next key at time `now`, or "" when none is ready.
   std::string Next(double now);
   // When the bytes held back resolve by themselves (seconds, same clock),
-  // or a negative value when nothing is held.
-  double Deadline() const { return held_.empty() ? -1 : lastArrival_ + delay_; }
+  // or a negative value when nothing held waits for a time (nothing held,
+  // or only the first bytes of a UTF-8 character, which wait for the rest).
+  double Deadline() const { return timedHold_ ? lastArrival_ + delay_ : -1; }
 
  private:
   void Decode(double now);
   double delay_;
+  bool utf8Input_;
   std::string held_;  // bytes not decoded yet: the start of a key
+  bool timedHold_ = false;  // held_ waits for the Esc delay to end
   double lastArrival_ = 0;
   std::vector<std::string> ready_;  // decoded keys, oldest first
   std::size_t nextReady_ = 0;
@@ -172,6 +189,10 @@ char32_t Cp437ToUnicode(std::uint8_t code);
 int UnicodeToCp437(char32_t ch);
 // A plain-ASCII stand-in for each code, for terminals without UTF-8.
 char Cp437ToAscii(std::uint8_t code);
+// The letter of the VT100 line-drawing set (terminfo's acsc) that shows a
+// line, corner, shade or block code, the degree sign and a few more; '\0'
+// for the others.
+char Cp437ToLineDrawing(std::uint8_t code);
 std::string Cp437ToUtf8(std::string_view cp437);
 // Decodes UTF-8 to code page 437; characters outside it become '?'.
 std::string Utf8ToCp437(std::string_view utf8);

@@ -1,4 +1,6 @@
 // Code page 437: the Unicode character shown for each code, and back.
+#include <string_view>
+
 #include "console/console.h"
 
 namespace {
@@ -49,7 +51,7 @@ constexpr char kAsciiHigh[97] =
     "EaAooouuyOUcLYPf"   // 0x90
     "aiounNao?--%%!<>"   // 0xA0
     ":%#|++++++|+++++"   // 0xB0
-    "++++-+++++++++=+"   // 0xC0
+    "++++-++++++++=++"   // 0xC0
     "+++++++++++#####"   // 0xD0
     ;
 // clang-format on
@@ -84,6 +86,24 @@ char Cp437ToAscii(std::uint8_t code) {
   if (code == 127) return '^';
   if (code >= 0xE0) return kGreekEtc[code - 0xE0];
   return kAsciiHigh[code - 0x80];
+}
+
+char Cp437ToLineDrawing(std::uint8_t code) {
+  // Single and double lines alike: the set has single lines only.
+  static constexpr struct {
+    std::u32string_view glyphs;
+    char letter;
+  } kLetters[] = {
+      {U"─═", 'q'},   {U"│║", 'x'},   {U"┌╔╒╓", 'l'}, {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
+      {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'}, {U"┤╣╡╢", 'u'}, {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
+      {U"┼╬╪╫", 'n'}, {U"░▒▓", 'a'},  {U"█", '0'},    {U"°", 'f'},    {U"±", 'g'},
+      {U"≤", 'y'},    {U"≥", 'z'},    {U"π", '{'},    {U"·∙", '~'},
+  };
+  if (code < 0x80) return '\0';
+  for (const auto& entry : kLetters) {
+    if (entry.glyphs.find(kUnicode[code]) != std::u32string_view::npos) return entry.letter;
+  }
+  return '\0';
 }
 
 int UnicodeToCp437(char32_t ch) {

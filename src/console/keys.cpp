@@ -1,5 +1,6 @@
 // Key decoding: the bytes a terminal sends for each key, turned into key
 // texts through one table of byte sequences.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -55,16 +56,17 @@ constexpr KeySequence kKeySequences[] = {
 // A CSI sequence longer than this without its final byte is not a key.
 constexpr std::size_t kLongestSequence = 32;
 
-bool IsContinuationByte(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
-
-// One step of decoding at the front of the held bytes.
+// One step of decoding at the front of the held bytes: a key, bytes that
+// are no key, or the start of a key that waits for more bytes, either until
+// the Esc delay is over (wait) or however long that takes (hold).
 struct Step {
-  enum Kind { emit, skip, wait } kind;
+  enum Kind { emit, skip, wait, hold } kind;
   std::size_t length = 0;  // bytes used (emit, skip)
   std::string key;
 };
 
 Step Wait() { return {Step::wait, 0, {}}; }
+Step Hold() { return {Step::hold, 0, {}}; }
 Step Skip(std::size_t length) { return {Step::skip, length, {}}; }
 Step Key(std::size_t length, std::string key) { return {Step::emit, length, std::move(key)}; }
 
@@ -101,9 +103,60 @@ std::optional<std::string> LookUp(std::string_view sequence) {
   return std::nullopt;
 }
 
+// A character key with modifiers, as CSI-u ("CSI 99;3u", code;modifiers)
+// and xterm's modifyOtherKeys ("CSI 27;3;99~", 27;modifiers;code) send it.
+// The modifiers are 1 + a bit mask: 1 Shift, 2 Alt, 4 Ctrl. Alt+letter and
+// the plain keys are keys; Ctrl combinations and key releases are not.
+std::optional<Step> ModifiedCharacter(std::string_view sequence) {
+  const char finalByte = sequence.back();
+  if (finalByte != 'u' && finalByte != '~') return std::nullopt;
+  // Up to three parameters, each "number[:sub...]": the number alone counts,
+  // except that a second sub-parameter of the modifiers is the event kind.
+  long numbers[3] = {0, 1, 0};
+  long eventKind = 1;
+  std::size_t count = 0;
+  std::string_view rest = sequence.substr(2, sequence.size() - 3);
+  while (count < 3) {
+    const std::size_t end = std::min(rest.find(';'), rest.size());
+    const std::string_view field = rest.substr(0, end);
+    const std::size_t colon = std::min(field.find(':'), field.size());
+    numbers[count] = std::strtol(std::string(field.substr(0, colon)).c_str(), nullptr, 10);
+    if (count == 1 && colon < field.size()) {
+      eventKind = std::strtol(std::string(field.substr(colon + 1)).c_str(), nullptr, 10);
+    }
+    ++count;
+    if (end == rest.size()) break;
+    rest.remove_prefix(end + 1);
+  }
+  long code = 0, modifiers = 1;
+  if (finalByte == 'u' && count <= 2) {
+    code = numbers[0];
+    modifiers = numbers[1];
+  } else if (finalByte == '~' && count == 3 && numbers[0] == 27) {
+    modifiers = numbers[1];
+    code = numbers[2];
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t length = sequence.size();
+  const long mask = modifiers - 1;
+  if (eventKind == 3 || mask < 0 || (mask & 4) != 0 || code <= 0 || code > 127) {
+    return Skip(length);
+  }
+  if ((mask & 2) != 0) return AltKey(length, static_cast<char>(code));
+  if (code == 13 || code == 9 || code == 27) return Key(length, std::string(1, static_cast<char>(code)));
+  if (code == 8 || code == 127) return Key(length, "\b");
+  if (code >= 32) return Key(length, std::string(1, static_cast<char>(code)));
+  return Skip(length);
+}
+
 // A complete sequence: its key, or swallowed whole when unknown.
 Step Sequence(std::string_view bytes, std::size_t length) {
-  const std::optional<std::string> key = LookUp(bytes.substr(0, length));
+  const std::string_view sequence = bytes.substr(0, length);
+  if (sequence[1] == '[') {
+    if (const std::optional<Step> step = ModifiedCharacter(sequence)) return *step;
+  }
+  const std::optional<std::string> key = LookUp(sequence);
   return key ? Key(length, *key) : Skip(length);
 }
 
@@ -148,32 +201,37 @@ Step Escape(std::string_view bytes, bool timedOut) {
   return AltKey(2, next);
 }
 
-// A byte of 0xC1..0xFA: the lead byte of a UTF-8 character when a
-// continuation byte follows (ignored whole), else an 8-bit meta Alt+key.
-Step HighByte(std::string_view bytes, bool timedOut) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (bytes.size() == 1) return timedOut ? AltKey(1, static_cast<char>(lead & 0x7F)) : Wait();
-  if (!IsContinuationByte(static_cast<unsigned char>(bytes[1]))) {
-    return AltKey(1, static_cast<char>(lead & 0x7F));
-  }
-  const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  std::size_t i = 1;
-  while (i < length && i < bytes.size() &&
-         IsContinuationByte(static_cast<unsigned char>(bytes[i]))) {
-    ++i;
-  }
-  if (i < length && i == bytes.size() && !timedOut) return Wait();
-  return Skip(i);
+// Alt+letter as the letter with its eighth bit set: a byte of its own
+// outside UTF-8 (8-bit meta), the character U+00C1..U+00FA inside (xterm's
+// default). Anything else with the eighth bit set is no key.
+Step EighthBitAlt(std::size_t length, char32_t code) {
+  return code >= 0x80 && code <= 0xFF ? AltKey(length, static_cast<char>(code & 0x7F))
+                                      : Skip(length);
 }
 
-Step DecodeStep(std::string_view bytes, bool timedOut) {
+// A byte of 0x80..0xFF. In UTF-8 input a lead byte waits for the rest of
+// its character however long that takes (a slow or split "é" must never
+// time out into a command), and a byte that cannot be UTF-8 is dropped.
+Step HighByte(std::string_view bytes, bool utf8Input) {
+  if (!utf8Input) return EighthBitAlt(1, static_cast<unsigned char>(bytes[0]));
+  const Utf8Char c = DecodeUtf8Char(bytes);
+  switch (c.status) {
+    case Utf8Char::Status::incomplete: return Hold();
+    case Utf8Char::Status::invalid: return Skip(1);
+    case Utf8Char::Status::complete: break;
+  }
+  return EighthBitAlt(c.length, c.code);
+}
+
+Step DecodeStep(std::string_view bytes, bool timedOut, bool utf8Input) {
   const auto b = static_cast<unsigned char>(bytes[0]);
   if (b == kEsc) return Escape(bytes, timedOut);
+  if (b == kCtrlL) return Key(1, std::string(1, kCtrlL));
   if (b == '\r' || b == '\n') return Key(1, "\r");
   if (b == '\b' || b == 0x7F) return Key(1, "\b");
   if (b == '\t' || (b >= 32 && b <= 126)) return Key(1, std::string(1, static_cast<char>(b)));
-  if (b >= 0xC1 && b <= 0xFA) return HighByte(bytes, timedOut);
-  return Skip(1);  // other control bytes, stray UTF-8 bytes
+  if (b >= 0x80) return HighByte(bytes, utf8Input);
+  return Skip(1);  // other control bytes
 }
 
 }  // namespace
@@ -205,9 +263,11 @@ double EscapeDelay() {
 void KeyDecoder::Decode(double now) {
   const bool timedOut = now >= lastArrival_ + delay_;  // the same sum as Deadline()
   std::size_t used = 0;
+  timedHold_ = false;
   while (used < held_.size()) {
-    const Step step = DecodeStep(std::string_view(held_).substr(used), timedOut);
-    if (step.kind == Step::wait) break;
+    const Step step = DecodeStep(std::string_view(held_).substr(used), timedOut, utf8Input_);
+    if (step.kind == Step::wait) timedHold_ = true;
+    if (step.kind == Step::wait || step.kind == Step::hold) break;
     if (step.kind == Step::emit) ready_.push_back(step.key);
     used += step.length;
   }

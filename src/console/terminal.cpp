@@ -18,6 +18,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 
@@ -28,7 +30,7 @@ constexpr int kColumnsNeeded = kScreenColumns;
 
 // --- signals ----------------------------------------------------------------
 
-volatile std::sig_atomic_t endingSignal = 0;  // SIGINT, SIGTERM or SIGHUP received
+volatile std::sig_atomic_t endingSignal = 0;  // a signal that ends the program received
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t suspendAsked = 0;
 int wakeRead = -1, wakeWrite = -1;  // self-pipe: a signal wakes the poll()
@@ -86,11 +88,18 @@ struct SignalSetting {
   struct sigaction previous;
 };
 
+// Every signal whose default action would end the program ends it as
+// SIGTERM does, through the key and pause waits, with the terminal
+// restored; those that mean a program fault restore it in the handler.
 SignalSetting signalSettings[] = {
-    {SIGWINCH, OnSignal, {}},     {SIGINT, OnSignal, {}},       {SIGTERM, OnSignal, {}},
-    {SIGHUP, OnSignal, {}},       {SIGTSTP, OnSignal, {}},      {SIGQUIT, OnFatalSignal, {}},
-    {SIGSEGV, OnFatalSignal, {}}, {SIGBUS, OnFatalSignal, {}},  {SIGFPE, OnFatalSignal, {}},
-    {SIGILL, OnFatalSignal, {}},  {SIGABRT, OnFatalSignal, {}},
+    {SIGWINCH, OnSignal, {}},     {SIGTSTP, OnSignal, {}},      {SIGINT, OnSignal, {}},
+    {SIGTERM, OnSignal, {}},      {SIGHUP, OnSignal, {}},       {SIGPIPE, OnSignal, {}},
+    {SIGUSR1, OnSignal, {}},      {SIGUSR2, OnSignal, {}},      {SIGALRM, OnSignal, {}},
+    {SIGXCPU, OnSignal, {}},      {SIGXFSZ, OnSignal, {}},      {SIGVTALRM, OnSignal, {}},
+    {SIGPROF, OnSignal, {}},      {SIGPOLL, OnSignal, {}},      {SIGPWR, OnSignal, {}},
+    {SIGSTKFLT, OnSignal, {}},    {SIGQUIT, OnFatalSignal, {}}, {SIGSEGV, OnFatalSignal, {}},
+    {SIGBUS, OnFatalSignal, {}},  {SIGFPE, OnFatalSignal, {}},  {SIGILL, OnFatalSignal, {}},
+    {SIGABRT, OnFatalSignal, {}}, {SIGTRAP, OnFatalSignal, {}}, {SIGSYS, OnFatalSignal, {}},
 };
 
 // Signals the parent had ignored (nohup, background jobs) stay ignored.
@@ -145,8 +154,15 @@ short PairNumber(int foreground, int background, int colours) {
   return static_cast<short>((foreground + colours * background) ^ home);
 }
 
+// NO_COLOR set and not empty asks for no colour at all: the look of a
+// terminal without colours (bold for bright, reverse for a background).
+bool NoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && *noColour != '\0';
+}
+
 ColourMode StartColours() {
-  if (!has_colors() || start_color() != OK) return ColourMode::none;
+  if (NoColourAsked() || !has_colors() || start_color() != OK) return ColourMode::none;
   const int colours = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
   if (colours == 0) return ColourMode::none;
   assume_default_colors(AnsiColour(HomeForeground(colours)), AnsiColour(kHomeBackground));
@@ -159,11 +175,74 @@ ColourMode StartColours() {
   return colours == 16 ? ColourMode::sixteen : ColourMode::eight;
 }
 
+// --- the terminal ----------------------------------------------------------
+
+// Whether the terminal has a line-drawing set (terminfo's acsc).
+bool HasLineDrawing() {
+  const char* pairs = tigetstr("acsc");
+  return pairs != nullptr && pairs != reinterpret_cast<char*>(-1) && *pairs != '\0';
+}
+
+// A positive whole number from the environment, else 0.
+int EnvironmentNumber(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return 0;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return *end == '\0' && value > 0 && value <= 10000 ? static_cast<int>(value) : 0;
+}
+
+// Where ncurses takes the window's size from: the tty, never terminfo's
+// fixed lines and columns (the Linux console's entry has none); when the
+// tty reports no size (a serial line), LINES and COLUMNS. False when
+// neither gives one.
+bool ChooseSizeSource() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    use_env(FALSE);
+    use_tioctl(TRUE);
+    return true;
+  }
+  use_env(TRUE);
+  use_tioctl(FALSE);
+  return EnvironmentNumber("LINES") > 0 && EnvironmentNumber("COLUMNS") > 0;
+}
+
+// Phrases joined into lines of at most `width` characters; a phrase too
+// long for a line of its own is broken between words.
+std::vector<std::string> WrapText(const std::vector<std::string>& phrases, int width) {
+  std::vector<std::string> lines;
+  const auto fits = [&](const std::string& line, const std::string& more) {
+    return static_cast<int>(line.size() + 1 + more.size()) <= width;
+  };
+  for (const std::string& phrase : phrases) {
+    if (!lines.empty() && fits(lines.back(), phrase)) {
+      lines.back() += " " + phrase;
+      continue;
+    }
+    bool first = true;  // the first word of the phrase starts a line
+    for (std::size_t start = 0; start < phrase.size();) {
+      const std::size_t end = std::min(phrase.find(' ', start), phrase.size());
+      const std::string word = phrase.substr(start, end - start);
+      if (first || !fits(lines.back(), word)) {
+        lines.push_back(word);
+      } else {
+        lines.back() += " " + word;
+      }
+      first = false;
+      start = end + 1;
+    }
+  }
+  return lines;
+}
+
 // --- the backend ------------------------------------------------------------
 
 class TerminalBackend final : public ConsoleBackend {
  public:
-  TerminalBackend(SCREEN* terminal, bool utf8) : terminal_(terminal), utf8_(utf8) {
+  TerminalBackend(SCREEN* terminal, bool utf8)
+      : terminal_(terminal), utf8_(utf8), lineDrawing_(HasLineDrawing()),
+        decoder_(EscapeDelay(), utf8) {
     colourMode_ = StartColours();
   }
   SCREEN* terminal() const { return terminal_; }
@@ -173,16 +252,13 @@ class TerminalBackend final : public ConsoleBackend {
     for (;;) {
       HandleEvents();
       Present(screen);
-      const bool reading = !TooSmall(screen);
-      if (reading) {
-        std::string key = decoder_.Next(Now());
-        if (!key.empty()) return key;
-      }
+      std::string key = TakeKey(screen);
+      if (!key.empty()) return key;
       const double now = Now();
       if (now >= giveUp) return "";
       double wait = giveUp - now;
-      if (reading && decoder_.Deadline() >= 0) wait = std::min(wait, decoder_.Deadline() - now);
-      Wait(wait, reading);
+      if (decoder_.Deadline() >= 0) wait = std::min(wait, decoder_.Deadline() - now);
+      Wait(wait, true);
     }
   }
 
@@ -193,7 +269,10 @@ class TerminalBackend final : public ConsoleBackend {
       Present(screen);
       const double now = Now();
       if (now >= end) return;
-      Wait(end - now, false);
+      // Keys typed meanwhile wait for the next key read, unless the screen
+      // cannot be seen: then they are dropped, as in a key read.
+      Wait(end - now, TooSmall(screen));
+      if (TooSmall(screen)) TakeKey(screen);
     }
   }
 
@@ -208,6 +287,22 @@ class TerminalBackend final : public ConsoleBackend {
  private:
   bool TooSmall(const ScreenModel& screen) const {
     return COLS < kColumnsNeeded || LINES < std::max(25, screen.rows);
+  }
+
+  // The next decoded key for the program, or "". Ctrl+L repaints every
+  // cell and is no key; keys pressed while the window is too small to show
+  // the screen are dropped, never acted on blind.
+  std::string TakeKey(const ScreenModel& screen) {
+    for (std::string key = decoder_.Next(Now()); !key.empty(); key = decoder_.Next(Now())) {
+      if (key.size() == 1 && key[0] == kCtrlL) {
+        fullRedraw_ = true;
+        messageShown_ = false;
+        Present(screen);
+      } else if (!TooSmall(screen)) {
+        return key;
+      }
+    }
+    return "";
   }
 
   // Acts on what the signal handlers noted and on the end of input.
@@ -237,6 +332,7 @@ class TerminalBackend final : public ConsoleBackend {
     FitToWindow();  // the window may have changed meanwhile; the next refresh resumes
   }
 
+  // A terminal that reports no size keeps the one it started with.
   void FitToWindow() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -324,10 +420,17 @@ class TerminalBackend final : public ConsoleBackend {
     }
   }
 
+  // Outside UTF-8, lines and blocks come from the terminal's own
+  // line-drawing set where it has one, other characters as plain ones.
   void DrawCell(int row, int column, Cell cell) {
     attr_t attributes = A_NORMAL;
     short pair = 0;
     Look(cell.attr, attributes, pair);
+    const char lineDrawing = !utf8_ && lineDrawing_ ? Cp437ToLineDrawing(cell.ch) : '\0';
+    if (lineDrawing != '\0') {
+      mvaddch(row - 1, column - 1, NCURSES_ACS(lineDrawing) | attributes | COLOR_PAIR(pair));
+      return;
+    }
     const wchar_t text[2] = {utf8_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
                                    : static_cast<wchar_t>(Cp437ToAscii(cell.ch)),
                              L'\0'};
@@ -342,13 +445,17 @@ class TerminalBackend final : public ConsoleBackend {
     cursorShown_ = visible;
   }
 
-  // "StarCompass I needs 80x25; this window is 79x24", centred; on a
-  // window too narrow for one line, in two lines split after the ";".
+  // "StarCompass I needs 80x25; this window is 79x24. Enlarge it, or press
+  // Ctrl+C to quit.", centred; on a narrow window broken onto more rows,
+  // between its phrases first and then between words, never inside one.
   void ShowSizeMessage(int rowsNeeded) {
     if (messageShown_ && messageLines_ == LINES && messageColumns_ == COLS) return;
-    const std::string needs = "StarCompass I needs " + std::to_string(kColumnsNeeded) + "x" +
-                              std::to_string(rowsNeeded) + ";";
-    const std::string now = "this window is " + std::to_string(COLS) + "x" + std::to_string(LINES);
+    const std::vector<std::string> lines = WrapText(
+        {"StarCompass I needs " + std::to_string(kColumnsNeeded) + "x" +
+             std::to_string(rowsNeeded) + ";",
+         "this window is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+         "Enlarge it, or press Ctrl+C to quit."},
+        COLS);
     // Grey on black, like a terminal before the program started.
     attr_t attributes = A_NORMAL;
     short pair = 0;
@@ -358,15 +465,12 @@ class TerminalBackend final : public ConsoleBackend {
     wbkgrndset(stdscr, &blank);
     erase();
     attr_set(attributes, pair, nullptr);
-    const auto centred = [](int row, const std::string& text) {
-      mvaddnstr(row, std::max(0, (COLS - static_cast<int>(text.size())) / 2), text.c_str(), COLS);
-    };
-    const std::string whole = needs + " " + now;
-    if (static_cast<int>(whole.size()) <= COLS) {
-      centred(LINES / 2, whole);
-    } else {
-      centred(std::max(0, LINES / 2 - 1), needs);
-      centred(LINES / 2, now);
+    const int count = static_cast<int>(lines.size());
+    const int top = std::max(0, (LINES - count) / 2);
+    for (int i = 0; i < count && top + i < LINES; ++i) {
+      const int width = static_cast<int>(lines[static_cast<std::size_t>(i)].size());
+      mvaddnstr(top + i, std::max(0, (COLS - width) / 2), lines[static_cast<std::size_t>(i)].c_str(),
+                COLS);
     }
     ShowCursor(false);
     clearok(curscr, TRUE);
@@ -382,6 +486,7 @@ class TerminalBackend final : public ConsoleBackend {
 
   SCREEN* terminal_;
   bool utf8_;
+  bool lineDrawing_;  // the terminal has a line-drawing set
   ColourMode colourMode_ = ColourMode::none;
   KeyDecoder decoder_;
   bool inputGone_ = false;
@@ -432,10 +537,16 @@ ConsoleBackend* OpenTerminalBackend() {
         stderr);
     return nullptr;
   }
+  if (!ChooseSizeSource()) {
+    std::fputs(
+        "starcompass: the terminal does not report its size; set LINES and COLUMNS to it, "
+        "e.g. LINES=25 COLUMNS=80\n",
+        stderr);
+    return nullptr;
+  }
   const bool utf8 = IsUtf8Locale();
   tcgetattr(STDIN_FILENO, &shellModes);
   SaveSignalHandlers();
-  use_env(FALSE);  // the window size comes from the terminal, not LINES/COLUMNS
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   const char* cursorAddress = terminal != nullptr ? tigetstr("cup") : nullptr;
   if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
@@ -473,8 +584,15 @@ ConsoleBackend* OpenTerminalBackend() {
 void CloseTerminalBackend() {
   if (!openBackend) return;
   if (&CurrentBackend() == openBackend.get()) SetConsoleBackend(nullptr);
+  const char* leaveScreen = tigetstr("rmcup");
   curs_set(1);
   endwin();
+  // Without an alternate screen the program's last screen stays: what is
+  // printed next starts on a line of its own below it, not over its last row.
+  if (leaveScreen == nullptr || leaveScreen == reinterpret_cast<char*>(-1)) {
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+  }
   delscreen(openBackend->terminal());
   openBackend.reset();
   RestoreSignalHandlers();

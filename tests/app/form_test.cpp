@@ -120,6 +120,26 @@ TEST_F(FormTest, AltXAbandonsWithoutReadingAnything) {
   EXPECT_EQ(shared.birth.zone, 7);
 }
 
+// Esc, then C or X at any pace, stands for Alt+C or Alt+X; Esc alone or
+// before any other key changes nothing.
+TEST_F(FormTest, EscThenCOrXIsAltCOrAltX) {
+  const std::string esc = "\x1b";
+  EXPECT_EQ(Run({"4", esc, "c"}), FormOutcome::accepted);
+  EXPECT_FLOAT_EQ(shared.birth.zone, 4);
+  EXPECT_EQ(Run({esc, "C"}), FormOutcome::accepted);
+  EXPECT_EQ(Run({esc, "", "", "x"}), FormOutcome::abandoned);  // "": no key for a while
+  EXPECT_EQ(shared.quitFlag, 1);
+  EXPECT_EQ(Run({esc, "X"}), FormOutcome::abandoned);
+  shared.quitFlag = 0;
+
+  // Esc before another key: that key as itself; c typed later is typed.
+  ResetConsole();
+  EXPECT_THROW(Run({esc, "7", "c", esc, esc, kDown, esc, kRight, "x"}), InputEnded);
+  EXPECT_EQ(CellAt(13, 39).ch, 'c');
+  EXPECT_EQ(CellAt(14, 40).ch, 'x');
+  EXPECT_EQ(shared.quitFlag, 0);
+}
+
 TEST_F(FormTest, EachUseStartsAfreshAndNeedsAltCAgain) {
   EXPECT_EQ(Run({kDown, kAltC}), FormOutcome::accepted);
   // A second use: the arrow moves the cursor and does not end the form.

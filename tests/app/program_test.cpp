@@ -48,7 +48,8 @@ TEST_F(ProgramTest, MenuAndExit) {
   const ScreenModel& menu = script.snapshots()[2];
   EXPECT_GOLDEN("menu", menu);
   EXPECT_EQ(menu.At(2, 20).attr, 0x1E);
-  EXPECT_FALSE(menu.cursorVisible);
+  // No cursor where nothing is typed: the splash, the title, the menu.
+  for (const ScreenModel& shown : script.snapshots()) EXPECT_FALSE(shown.cursorVisible);
   // The end: grey on black, the closing line at row 12, column 15.
   EXPECT_GOLDEN("closing", Screen());
   EXPECT_EQ(RowText(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +

@@ -217,12 +217,18 @@ TEST_F(ConsoleTest, ReadLineAnswers) {
   SetConsoleBackend(&keys);
 }
 
+// The cursor shows while the answer is typed (a hidden one too), and is as
+// before once the line is read.
 TEST_F(ConsoleTest, ReadLineEchoesAndEndsTheLine) {
   keys.PushText("ok\r");
   MoveCursor(10, 1);
+  SetCursorVisible(false);
   ReadLine("Answer ");
   EXPECT_EQ(Row(10).substr(0, 9), "Answer ok");
   EXPECT_EQ(Screen().cursorRow, 11);
+  EXPECT_FALSE(Screen().cursorVisible);
+  ASSERT_EQ(keys.snapshots().size(), 3u);
+  for (const ScreenModel& typing : keys.snapshots()) EXPECT_TRUE(typing.cursorVisible);
 }
 
 TEST_F(ConsoleTest, ScriptEndsTheRun) {
@@ -274,6 +280,27 @@ TEST(Cp437Test, EveryCodeRoundTripsThroughUnicode) {
   }
   EXPECT_EQ(Cp437ToUtf8("40\xF8"), "40\u00B0");
   EXPECT_EQ(Utf8ToCp437("\u2554\u2550\u00B0x\u4E00"), "\xC9\xCD\xF8x?");
+}
+
+// Outside UTF-8: the VT100 line-drawing letter where the terminal has that
+// set, else a plain character of the right shape.
+TEST(Cp437Test, GlyphsWithoutUtf8) {
+  const struct {
+    std::uint8_t code;
+    char letter;  // '\0': drawn as a plain character
+    char plain;
+  } cases[] = {
+      {0xC4, 'q', '-'}, {0xCD, 'q', '='}, {0xB3, 'x', '|'}, {0xBA, 'x', '|'},
+      {0xDA, 'l', '+'}, {0xC9, 'l', '+'}, {0xBB, 'k', '+'}, {0xC8, 'm', '+'},
+      {0xBC, 'j', '+'}, {0xCC, 't', '+'}, {0xB9, 'u', '+'}, {0xCB, 'w', '+'},
+      {0xCA, 'v', '+'}, {0xCE, 'n', '+'}, {0xC5, 'n', '+'}, {0xCF, 'v', '+'},
+      {0xB1, 'a', '%'}, {0xDB, '0', '#'}, {0xF8, 'f', 'o'}, {0xF1, 'g', '+'},
+      {0x82, '\0', 'e'}, {0xE1, '\0', 'B'}, {'A', '\0', 'A'}, {0x10, '\0', '>'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp437ToLineDrawing(c.code), c.letter) << int{c.code};
+    EXPECT_EQ(Cp437ToAscii(c.code), c.plain) << int{c.code};
+  }
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ struct KeyCase {
   std::vector<Batch> batches;
   double readAt;  // keys are also read after each batch, at its time
   std::vector<std::string> keys;
+  bool utf8Input = true;  // false: the locale is not UTF-8
 };
 
 std::string Ext(int scan) { return ExtendedKey(scan); }
 
 std::vector<std::string> Decode(const KeyCase& c) {
-  KeyDecoder decoder(kDelay);
+  KeyDecoder decoder(kDelay, c.utf8Input);
   std::vector<std::string> keys;
   const auto drain = [&](double now) {
     for (std::string key = decoder.Next(now); !key.empty(); key = decoder.Next(now)) {
@@ -41,7 +42,8 @@ std::vector<std::string> Decode(const KeyCase& c) {
   return keys;
 }
 
-const std::string altC = Ext(kScanAltC), altX = Ext(kScanAltX);
+const std::string altC = Ext(kScanAltC), altX = Ext(kScanAltX), altI = Ext(23);
+constexpr bool kEightBit = false;
 
 // clang-format off
 const KeyCase kKeyCases[] = {
@@ -61,15 +63,34 @@ const KeyCase kKeyCases[] = {
     {"Esc Esc", {{0, "\x1b\x1b"}}, 0.030, {"\x1b", "\x1b"}},
     {"Alt with a non-letter swallowed", {{0, "\x1b" "1a"}}, 0, {"a"}},
     {"Alt+O alone", {{0, "\x1bO"}}, 0.030, {Ext(24)}},
-    // 8-bit meta bytes and UTF-8
-    {"meta Alt+C and Alt+X alone", {{0, "\xe3"}, {1, "\xf8"}}, 2, {altC, altX}},
-    {"meta byte held within the delay", {{0, "\xe3"}}, 0.010, {}},
-    {"meta byte before ASCII", {{0, "\xe3q"}}, 0, {altC, "q"}},
-    {"meta Alt+Shift+X", {{0, "\xd8"}}, 0.030, {altX}},
-    {"UTF-8 characters ignored", {{0, "a\xc3\xa9" "b\xe2\x82\xac" "c\xf0\x9f\x98\x80"}}, 0.030,
-     {"a", "b", "c"}},
+    {"Ctrl+L", {{0, "\x0c"}}, 0, {"\x0c"}},
+    // Alt+letter from other keyboards: CSI-u (kitty) and modifyOtherKeys (xterm)
+    {"CSI-u Alt+c, Alt+Shift+X, Alt+Ctrl+c",
+     {{0, "\x1b[99;3u\x1b[88;4u\x1b[99;7u"}}, 0, {altC, altX}},
+    {"CSI-u plain keys, release events dropped",
+     {{0, "\x1b[13u\x1b[27u\x1b[127;1u\x1b[65;2u\x1b[99;3:3u\x1b[?1u"}}, 0.030,
+     {"\r", "\x1b", "\b", "A"}},
+    {"modifyOtherKeys Alt+c and Alt+x", {{0, "\x1b[27;3;99~\x1b[27;3;120~"}}, 0,
+     {altC, altX}},
+    // UTF-8 input: xterm's eighth-bit Alt, characters, stray bytes
+    {"eighth-bit Alt+c and Alt+x as UTF-8", {{0, "\xc3\xa3"}, {1, "\xc3\xb8"}}, 1,
+     {altC, altX}},
+    {"eighth-bit Alt+Shift+C as UTF-8", {{0, "\xc3\x83"}}, 0, {altC}},
+    {"other characters ignored, accented letters as Alt+letter",
+     {{0, "a\xc3\xa9" "b\xe2\x82\xac" "c\xf0\x9f\x98\x80" "d\xc2\xb0" "e\xc3\xbf"}}, 0,
+     {"a", altI, "b", "c", "d", "e"}},
+    {"a lead byte waits for its continuation however long",
+     {{0, "Jos\xc3"}, {0.050, "\xa9"}}, 0.050, {"J", "o", "s", altI}},
+    {"a lead byte never times out into Alt", {{0, "\xc3"}}, 10, {}},
     {"UTF-8 split across reads", {{0, "\xe2\x82"}, {0.005, "\xac" "d"}}, 0.005, {"d"}},
-    {"stray continuation bytes ignored", {{0, "\x80\xbf" "e"}}, 0, {"e"}},
+    {"bytes that cannot be UTF-8 ignored",
+     {{0, "\x80\xbf" "e\xf8" "f\xc0\xa3" "g\xc1\xa3\xf5\xff\xc3" "h"}}, 0,
+     {"e", "f", "g", "h"}},
+    // 8-bit meta: outside UTF-8 a high byte is Alt+(the byte without its top bit)
+    {"meta Alt+C and Alt+X", {{0, "\xe3"}, {1, "\xf8"}}, 1, {altC, altX}, kEightBit},
+    {"meta byte before ASCII, meta non-letters ignored", {{0, "\xe3q\xb1\xa3"}}, 0,
+     {altC, "q"}, kEightBit},
+    {"meta Alt+Shift+X", {{0, "\xd8"}}, 0, {altX}, kEightBit},
     // cursor keys
     {"CSI arrows", {{0, "\x1b[A\x1b[B\x1b[C\x1b[D"}}, 0,
      {Ext(kScanUp), Ext(kScanDown), Ext(kScanRight), Ext(kScanLeft)}},
@@ -123,6 +144,13 @@ TEST(KeyDecoder, DeadlineFollowsTheLastHeldByte) {
   EXPECT_EQ(decoder.Next(2.0 + kDelay), "\x1b");
   EXPECT_LT(decoder.Deadline(), 0);
   decoder.Feed("x", 3.0);
+  EXPECT_LT(decoder.Deadline(), 0);
+  // The first byte of a UTF-8 character waits for no time: no deadline to
+  // wake up for, however long it is held.
+  decoder.Feed("\xc3", 4.0);
+  EXPECT_EQ(decoder.Next(4.0), "x");
+  EXPECT_LT(decoder.Deadline(), 0);
+  EXPECT_EQ(decoder.Next(100.0), "");
   EXPECT_LT(decoder.Deadline(), 0);
 }
 

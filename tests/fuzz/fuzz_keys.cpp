@@ -8,8 +8,10 @@
 
 #include "console/console.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  KeyDecoder decoder(0.025);
+namespace {
+
+void DecodeAll(const std::uint8_t* data, std::size_t size, bool utf8Input) {
+  KeyDecoder decoder(0.025, utf8Input);
   double now = 0;
   std::size_t i = 0;
   while (i < size) {
@@ -20,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + i), length), now);
     i += length;
     for (std::string key = decoder.Next(now); !key.empty(); key = decoder.Next(now)) {
-      const bool plain = key.size() == 1 && (key[0] == 8 || key[0] == 9 || key[0] == 13 || key[0] == 27 ||
+      const bool plain = key.size() == 1 && (key[0] == 8 || key[0] == 9 || key[0] == 12 || key[0] == 13 || key[0] == 27 ||
                                              (key[0] >= 32 && key[0] <= 126));
       const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
       if (!plain && !extended) std::abort();
@@ -33,5 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (decoder.Deadline() >= 0) std::abort();
   }
+}
+
+}  // namespace
+
+// Both ways of reading bytes with the eighth bit set: UTF-8, and 8-bit meta.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  DecodeAll(data, size, true);
+  DecodeAll(data, size, false);
   return 0;
 }

@@ -6,38 +6,6 @@
 # the menu.
 source "$(dirname "$0")/lib.sh"
 program=$1 build_dir=$2
-golden_dir="$(cd "$(dirname "$0")/../golden" && pwd)"
-
-# The pages of the 1976 report, in order, by golden name.
-report_pages=(report_1976_header report_1976_wheel_upper report_1976_wheel_lower
-  report_1976_geocentric report_1976_heliocentric report_1976_moonphase
-  report2_1976_reading1 report2_1976_reading2 report2_1976_reading3
-  report2_1976_ascendant report2_1976_pairs report2_1976_aspects report2_1976_houses)
-
-stripped() { sed 's/ *$//'; }
-term_matches_golden() { [ "$(term_capture | stripped)" = "$(stripped <"$golden_dir/$1.txt")" ]; }
-term_wait_golden() {
-  if ! (term_wait_until "page $1" term_matches_golden "$1") 2>/dev/null; then
-    diff <(stripped <"$golden_dir/$1.txt") <(term_capture | stripped) >&2
-    term_fail "the screen is not golden page $1"
-  fi
-}
-
-# From the menu: H, the 1976 birth data typed into the form, Alt+C.
-open_1976_report() {
-  term_send h
-  term_wait_text "Birth Data"
-  term_wait_settled
-  term_type 3; term_send Enter
-  term_type 10.30; term_send Enter
-  term_type 4; term_send Enter
-  term_type 7; term_send Enter
-  term_type 76; term_send Enter
-  term_type 40; term_send Enter
-  term_type 75; term_send Enter
-  term_type "Independence Day"
-  term_send M-c
-}
 
 term_start 80 25 "$build_dir" "$program"
 term_open_menu

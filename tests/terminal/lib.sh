@@ -40,8 +40,12 @@ term_fail() {
   exit 1
 }
 
+# Settings (NAME=value) the program gets on top of these, e.g. TERM=vt100.
+term_env=()
+
 # term_start WIDTH HEIGHT DIRECTORY COMMAND [ARG...]: runs the command in a
-# WIDTHxHEIGHT window, in DIRECTORY, with TERM=xterm-256color, LANG=C.UTF-8.
+# WIDTHxHEIGHT window, in DIRECTORY, with TERM=xterm-256color, LANG=C.UTF-8
+# and then the settings of term_env.
 # Ctrl+C reaches the program alone: the wrapper survives it to report, then
 # stays, since a pane that dies gets tmux's own last line (which scrolls).
 term_start() {
@@ -49,7 +53,7 @@ term_start() {
   shift 3
   term_tmux new-session -d -s test -x "$width" -y "$height" -c "$directory" -- \
     env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u ESCDELAY TERM=xterm-256color LANG=C.UTF-8 \
-    bash -c 'trap : INT
+    "${term_env[@]}" bash -c 'trap : INT
       "$@"
       status=$?
       modes=$(stty -a | tr " ;" "\n\n" | grep -xE -- "-?(icanon|echo|isig|icrnl|opost)" | sort | tr "\n" " ")
@@ -67,12 +71,30 @@ term_start_shell() {
   term_wait_text '$'
 }
 
-# Ends the session (and the program in it) so the next term_start begins afresh.
-term_stop() { term_tmux kill-session -t test 2>/dev/null || true; }
+# Ends the session (and the program in it) so the next term_start begins
+# afresh: the server goes with its last session; wait until it has gone, or
+# the next start may reach it while it exits.
+term_stop() {
+  term_tmux kill-session -t test 2>/dev/null || true
+  term_wait_until "the tmux server to exit" eval '! term_tmux has-session 2>/dev/null'
+}
 
 term_send() { term_tmux send-keys -t "$term_target" "$@"; }
 term_type() { term_tmux send-keys -t "$term_target" -l "$1"; }
-term_capture() { term_tmux capture-pane -p -t "$term_target"; }
+# Set when the program may draw with the terminal's line-drawing set (its
+# locale is not UTF-8): the screen is then read with those cells as the
+# characters they show, which tmux itself keeps as the set's letters.
+term_line_drawing=
+term_capture() {
+  if [ -z "$term_line_drawing" ]; then
+    term_tmux capture-pane -p -t "$term_target"
+    return
+  fi
+  term_tmux capture-pane -e -p -t "$term_target" | perl -CSD -Mutf8 -pe '
+    sub shown { my $run = shift; $run =~ tr/qxlkmjtuvwna0fg~yz{/─│┌┐└┘├┤┬┴┼▒█°±·≤≥π/; $run }
+    s/\e\[[0-9;:]*m//g;
+    s/\x0e([^\x0f]*)(?:\x0f|$)/shown($1)/ge'
+}
 term_info() { term_tmux display-message -p -t "$term_target" "$1"; }
 term_resize() { term_tmux resize-window -t "$term_target" -x "$1" -y "$2"; }
 
@@ -119,4 +141,46 @@ term_expect_restored() {
   [ "$(term_info '#{alternate_on}')" = 0 ] || term_fail "still on the alternate screen"
   [ "$(term_info '#{cursor_flag}')" = 1 ] || term_fail "cursor left hidden"
   term_shows "tty: echo icanon icrnl isig opost" || term_fail "tty modes not restored"
+}
+
+# --- golden pages -------------------------------------------------------------
+
+term_golden_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../golden" && pwd)"
+
+# The pages of the 1976 report, in order, by golden name.
+report_pages=(report_1976_header report_1976_wheel_upper report_1976_wheel_lower
+  report_1976_geocentric report_1976_heliocentric report_1976_moonphase
+  report2_1976_reading1 report2_1976_reading2 report2_1976_reading3
+  report2_1976_ascendant report2_1976_pairs report2_1976_aspects report2_1976_houses)
+
+stripped() { sed 's/ *$//'; }
+
+term_matches_golden() { [ "$(term_capture | stripped)" = "$(stripped <"$term_golden_dir/$1.txt")" ]; }
+
+term_wait_golden() {
+  if ! (term_wait_until "page $1" term_matches_golden "$1") 2>/dev/null; then
+    diff <(stripped <"$term_golden_dir/$1.txt") <(term_capture | stripped) >&2
+    term_fail "the screen is not golden page $1"
+  fi
+}
+
+# From the menu: H and the 1976 birth data typed into the form, which waits
+# for Alt+C (or another of its keys).
+term_fill_1976_form() {
+  term_send h
+  term_wait_text "Birth Data"
+  term_wait_settled
+  term_type 3; term_send Enter
+  term_type 10.30; term_send Enter
+  term_type 4; term_send Enter
+  term_type 7; term_send Enter
+  term_type 76; term_send Enter
+  term_type 40; term_send Enter
+  term_type 75; term_send Enter
+  term_type "Independence Day"
+}
+
+open_1976_report() {
+  term_fill_1976_form
+  term_send M-c
 }

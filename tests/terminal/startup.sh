@@ -7,11 +7,9 @@
 # character.
 source "$(dirname "$0")/lib.sh"
 program=$1 build_dir=$2
-golden_dir="$(cd "$(dirname "$0")/../golden" && pwd)"
 
-stripped() { sed 's/ *$//'; }
 visible_characters() { term_capture | tr -d ' \n' | wc -m; }
-term_menu_is_golden() { [ "$(term_capture | stripped)" = "$(stripped <"$golden_dir/menu.txt")" ]; }
+term_menu_is_golden() { term_matches_golden menu; }
 
 term_start 80 25 "$build_dir" "$program"
 term_wait_text "p r e s e n t s"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# xterm as it comes, in a UTF-8 locale, on a virtual X display: its Alt
+# sends the letter with the eighth bit set, as UTF-8. Alt+C computes the
+# horoscope and Alt+X ends the program from the form, with status 0.
+set -u
+program=$(realpath "$1") build_dir=$2
+dir=$(mktemp -d)
+server=
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the end of what the program wrote ---" >&2
+  tail -c 600 "$dir/output" 2>/dev/null | cat -v >&2
+  exit 1
+}
+wait_until() {  # DESCRIPTION COMMAND...: polls, 20 s at most
+  local description=$1 tries=400
+  shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "timed out waiting for $description"
+    sleep 0.05
+  done
+}
+wrote() { grep -aqF -- "$1" "$dir/output" 2>/dev/null; }
+# The program has drawn its screen and waits: the log stops growing. (The
+# log holds what the program wrote, cell runs and cursor moves, so text is
+# looked for only where a page is written whole.)
+log_size() { stat -c %s "$dir/output" 2>/dev/null || echo 0; }
+quiet() {
+  local before
+  before=$(log_size)
+  sleep 0.3
+  [ "$before" -gt 0 ] && [ "$before" = "$(log_size)" ]
+}
+
+# A display of its own: the X server picks a free number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+server=$!
+wait_until "the X server" test -s "$dir/display"
+export DISPLAY=":$(cat "$dir/display")"
+
+cd "$build_dir" || fail "no build folder"
+env -u LC_ALL -u LC_CTYPE -u ESCDELAY LANG=C.UTF-8 \
+  xterm -geometry 80x25 -l -lf "$dir/output" -e sh -c '"$1"; echo "exit status $?" >"$2"' \
+  wrapper "$program" "$dir/status" &
+window=
+find_window() { window=$(xdotool search --onlyvisible --class xterm 2>/dev/null | head -n 1); [ -n "$window" ]; }
+wait_until "the xterm window" find_window
+xdotool windowfocus --sync "$window"
+
+wait_until "the splash" quiet
+xdotool key space
+wait_until "the title" quiet
+xdotool key space
+wait_until "the menu" quiet
+xdotool key h
+wait_until "the entry form" quiet
+for field in 3 10.30 4 7 76 40 75; do
+  xdotool type "$field"
+  xdotool key Return
+done
+xdotool type "Xterm"
+xdotool key alt+c
+wait_until "the report after Alt+C" wrote "Press any key to get first half of chart"
+wrote "The ascendant is at 160.2 degrees" || fail "not the 1976 chart"
+xdotool key q
+wait_until "the menu" quiet
+xdotool key h
+wait_until "the entry form" quiet
+xdotool key alt+x
+wait_until "the program to end after Alt+X" test -s "$dir/status"
+grep -qx "exit status 0" "$dir/status" || fail "$(cat "$dir/status") after Alt+X"
+echo "xterm: passed"
