@@ -11,7 +11,7 @@ fi
 
 # Without dpkg this is no Debian system: say what is needed and stop.
 if ! command -v dpkg-query >/dev/null; then
-  echo "StarCompass I needs a C++20 compiler (g++ 12, clang 15 or later), CMake 3.25 or later," >&2
+  echo "StarCompass I needs a C++20 compiler (g++ 12 or later), CMake 3.25 or later," >&2
   echo "make, and ncursesw with its headers." >&2
   if [ "${1:-run}" = test ]; then
     echo "Its tests also need GoogleTest and GoogleMock, Google Benchmark, tmux, and clang with libFuzzer." >&2
