@@ -25,7 +25,7 @@ fi
 
 # Only the steps that do something show: compiling, linking, the screens.
 set +e
-cmake --build "$build" -j"$(nproc)" --target starcompass screen_library 2>&1 |
+cmake --build "$build" -j"$(nproc)" 2>&1 |
   tee "$log" | grep --line-buffered -E '^\[ *[0-9]+%\] (Building|Linking)' >&2
 status=${PIPESTATUS[0]}
 set -e
