@@ -6,6 +6,8 @@
 #   build-asan/  the unit and golden tests again under AddressSanitizer and
 #                UndefinedBehaviorSanitizer;
 #   build-fuzz/  each fuzz target for SC_FUZZ_SECONDS (default 30) seconds.
+# The test builds look for the screen library in no installed folder, so a
+# copy installed on this machine changes no test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
@@ -14,7 +16,9 @@ fuzz_seconds=${SC_FUZZ_SECONDS:-30}
 started=$SECONDS
 
 stage() { echo "== $* ($((SECONDS - started)) s so far)"; }
-configure() { cmake -S . -B "$@" >/dev/null; }
+# The tests must not see a copy installed on this machine: each test build's
+# own data folder is one that is never installed into.
+configure() { cmake -S . -B "$1" -DCMAKE_INSTALL_PREFIX="$PWD/$1/never-installed" "${@:2}" >/dev/null; }
 
 stage "build and test (optimised, with line numbers)"
 configure build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
