@@ -6,8 +6,6 @@
 #   build-asan/  the unit and golden tests again under AddressSanitizer and
 #                UndefinedBehaviorSanitizer;
 #   build-fuzz/  each fuzz target for SC_FUZZ_SECONDS (default 30) seconds.
-# The test builds look for the screen library in no installed folder, so a
-# copy installed on this machine changes no test.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
