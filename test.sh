@@ -22,13 +22,28 @@ stage "build and test (optimised, with line numbers)"
 configure build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DSC_TESTS=ON -DSC_BENCH=ON
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs" -LE terminal
+# The terminal tests spend their time waiting for tmux: the sanitizer build
+# runs meanwhile, and their report follows it.
+ctest --test-dir build-test --output-on-failure -L terminal >build-test/terminal.log 2>&1 &
+terminal_tests=$!
+trap 'kill "$terminal_tests" 2>/dev/null || true' EXIT
 
 stage "sanitizer build: unit, golden and hostile-input tests"
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DSC_SANITIZE=ON -DSC_TESTS=ON
 cmake --build build-asan -j"$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -L unit
+
+stage "terminal tests (run beside the sanitizer build)"
+status=0
+wait "$terminal_tests" || status=$?
+trap - EXIT
+if [ "$status" -ne 0 ]; then
+  cat build-test/terminal.log
+  exit 1
+fi
+grep -E 'tests passed|Total Test time' build-test/terminal.log
 
 stage "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
 CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSC_TESTS=OFF -DSC_FUZZ=ON
