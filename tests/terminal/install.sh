@@ -7,8 +7,7 @@
 #     description, its files, and the program unpacked from it.
 source "$(dirname "$0")/lib.sh"
 program=$1 build_dir=$2
-source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-version=$(sed -n 's/^project(StarCompass VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 [ -n "$version" ] || term_fail "no version in project()"
 
 # The splash, the title and the menu with their pictures, then X: a clean end.
