@@ -83,7 +83,7 @@ void DrawMenu() {
 std::string LibraryProblem(const std::string& libraryFile) {
   std::error_code error;
   if (std::filesystem::exists(libraryFile, error)) {
-    return "starcompass: " + libraryFile + " is not a usable screen library;" +
+    return "starcompass: " + libraryFile + " is not a screen library;" +
            " the pictures were left blank.\n";
   }
   std::string text = std::string("starcompass: ") + kLibraryName +

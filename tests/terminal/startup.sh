@@ -55,6 +55,16 @@ for place in "$lonely/share/starcompass" "$lonely/bin" "$lonely/cwd (the current
   term_shows "  $place" || term_fail "the message does not name $place"
 done
 term_stop
+# A file of that name that is no library is named as such.
+echo "not a library" >"$lonely/cwd/starcmp1.slb"
+term_start 80 25 "$lonely/cwd" "$lonely/bin/starcompass"
+term_send Space Space
+term_wait_until "the menu" term_menu_is_golden
+term_send X
+term_wait_ended
+term_shows "starcompass: starcmp1.slb is not a screen library; the pictures were left blank." ||
+  term_fail "no word on the unusable library"
+term_stop
 
 # The glyphs as the terminal shows them equal the code page's characters.
 term_start 80 25 "$build_dir" "$build_dir/consoledemo"
