@@ -1,36 +1,86 @@
 #!/usr/bin/env bash
-# Builds StarCompass I and runs every test: unit and golden tests, the
-# real-terminal journeys in tmux, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# Builds StarCompass I and runs every test, each stage in a build folder of
+# its own so that each rebuilds only what changed:
+#   build-test/  unit and golden tests, the real-terminal tests in tmux, and
+#                the benchmarks built (not run);
+#   build-asan/  the unit and golden tests again under AddressSanitizer and
+#                UndefinedBehaviorSanitizer;
+#   build-fuzz/  each fuzz target for SC_FUZZ_SECONDS (default 30) seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
 jobs=$(nproc)
 fuzz_seconds=${SC_FUZZ_SECONDS:-30}
+started=$SECONDS
 
-echo "== build and test (release with debug info)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSC_TESTS=ON -DSC_BENCH=ON >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+stage() { echo "== $* ($((SECONDS - started)) s so far)"; }
+# The tests must not see a copy installed on this machine: each test build's
+# own data folder is one that is never installed into.
+configure() { cmake -S . -B "$1" -DCMAKE_INSTALL_PREFIX="$PWD/$1/never-installed" "${@:2}" >/dev/null; }
 
-echo "== sanitizer build: unit, golden and hostile-input tests"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSC_SANITIZE=ON -DSC_TESTS=ON >/dev/null
-cmake --build build-asan -j"$jobs"
+stage "build and test (optimised, with line numbers)"
+configure build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DSC_TESTS=ON -DSC_BENCH=ON
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs" -LE terminal
+# The terminal tests spend their time waiting for tmux: the sanitizer build
+# runs meanwhile, and their report follows it.
+ctest --test-dir build-test --output-on-failure -L terminal >build-test/terminal.log 2>&1 &
+terminal_tests=$!
+trap 'kill "$terminal_tests" 2>/dev/null || true' EXIT
+
+stage "sanitizer build: unit, golden and hostile-input tests"
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DSC_SANITIZE=ON -DSC_TESTS=ON
+cmake --build build-asan -j"$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -L unit
 
-echo "== fuzz targets, ${fuzz_seconds}s each"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSC_TESTS=OFF -DSC_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs"
-for target in build-fuzz/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+stage "terminal tests (run beside the sanitizer build)"
+status=0
+wait "$terminal_tests" || status=$?
+trap - EXIT
+if [ "$status" -ne 0 ]; then
+  cat build-test/terminal.log
+  exit 1
+fi
+grep -E 'tests passed|Total Test time' build-test/terminal.log
+
+stage "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
+CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSC_TESTS=OFF -DSC_FUZZ=ON
+cmake --build build-fuzz -j"$jobs" --target fuzz_targets
+fuzz_logs=$(mktemp -d)
+trap 'rm -rf "$fuzz_logs"' EXIT
+mkdir -p build-fuzz/crashes
+# One fuzz target on its own copy of its corpus; its output goes to a log,
+# its exit status to a file, an input that breaks it to build-fuzz/crashes/.
+fuzz() {
+  local target=$1 name corpus work status=0
   name=$(basename "$target")
   corpus=tests/fuzz/corpus/${name#fuzz_}
-  work=$(mktemp -d)
-  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  echo "-- $name"
-  "$target" -max_total_time="$fuzz_seconds" -max_len=8192 -print_final_stats=1 "$work" 2>&1 | tail -n 3
-  rm -rf "$work"
+  work=$fuzz_logs/$name.corpus
+  mkdir -p "$work"
+  if [ -d "$corpus" ]; then cp -r "$corpus"/. "$work"/; fi
+  "$target" -max_total_time="$fuzz_seconds" -max_len=8192 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/crashes/$name-" "$work" >"$fuzz_logs/$name.log" 2>&1 || status=$?
+  echo "$status" >"$fuzz_logs/$name.status"
+}
+names=()
+for target in build-fuzz/tests/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz "$target" &
+  names+=("$(basename "$target")")
 done
-echo "== all tests passed"
+wait
+failed=0
+for name in "${names[@]}"; do
+  echo "-- $name"
+  if [ "$(cat "$fuzz_logs/$name.status")" != 0 ]; then
+    cat "$fuzz_logs/$name.log"
+    failed=1
+  else
+    tail -n 3 "$fuzz_logs/$name.log"
+  fi
+done
+[ "$failed" -eq 0 ] || { echo "== a fuzz target failed; the input that broke it is in build-fuzz/crashes/"; exit 1; }
+stage "all tests passed"

@@ -8,10 +8,10 @@
 #
 #   bench/measure_idle_and_memory.sh [PROGRAM [BUILD_DIR]]
 #
-# PROGRAM defaults to BUILD_DIR/starcompass, BUILD_DIR to build/ of this
+# PROGRAM defaults to BUILD_DIR/starcompass, BUILD_DIR to build-release/ of this
 # checkout (the program runs there, beside its screen library).
 here=$(cd "$(dirname "$0")" && pwd)
-build_dir=$(cd "${2:-$here/../build}" && pwd) || exit 1
+build_dir=$(cd "${2:-$here/../build-release}" && pwd) || exit 1
 program=$(realpath -- "${1:-$build_dir/starcompass}")
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 source "$here/../tests/terminal/lib.sh"

@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Checks for the Debian packages the build (run) or the tests (test) need and
+# installs the missing ones when run as root. Otherwise it says what to
+# install and how, and fails.
 # Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 want=(g++ cmake make libncurses-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool)
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev dpkg-dev xvfb xterm xdotool)
 fi
+
+# Without dpkg this is no Debian system: say what is needed and stop.
+if ! command -v dpkg-query >/dev/null; then
+  echo "StarCompass I needs a C++20 compiler (g++ 12 or later), CMake 3.25 or later," >&2
+  echo "make, and ncursesw with its headers." >&2
+  if [ "${1:-run}" = test ]; then
+    echo "Its tests also need GoogleTest and GoogleMock, Google Benchmark, tmux, clang with libFuzzer, dpkg-dev, and xvfb, xterm and xdotool." >&2
+  fi
+  echo "On Debian or Ubuntu, as root: apt-get install ${want[*]}" >&2
+  echo "Elsewhere, install your system's packages of the same." >&2
+  exit 1
+fi
+
 missing=()
 for pkg in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}" >&2
 if [ "$(id -u)" -ne 0 ]; then
-  echo "These Debian packages are missing and installing them needs root: ${missing[*]}" >&2
+  echo "StarCompass I needs these Debian packages: ${missing[*]}" >&2
+  echo "Install them with:  sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
+echo "Installing the Debian packages StarCompass I needs: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq >&2
 apt-get install -y -qq "${missing[@]}" >&2

@@ -1,5 +1,7 @@
 // Program shell: start-up, the main menu loop, the horoscope path and the end.
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "app/app.h"
@@ -25,6 +27,7 @@ struct ShellState {
   int displayOptions = 0;  // never set here: each display leaves its own value
   int attributeMode = 0;   // cells shown as stored
   bool ended = false;      // EndProgram has run
+  std::string libraryProblem;  // why the pictures stayed blank, for stderr at the end
 } shell;
 
 void ShowScreen(const char* name) {
@@ -74,6 +77,27 @@ void DrawMenu() {
   SetCursorVisible(false);
 }
 
+// What the user is told, once the terminal is restored, when the screen
+// library did not load: the file that is no library, or every place it was
+// looked for.
+std::string LibraryProblem(const std::string& libraryFile) {
+  std::error_code error;
+  if (std::filesystem::exists(libraryFile, error)) {
+    return "starcompass: " + libraryFile + " is not a screen library;" +
+           " the pictures were left blank.\n";
+  }
+  std::string text = std::string("starcompass: ") + kLibraryName +
+                     " not found; the pictures were left blank. Looked in:\n";
+  for (const std::string& folder : LibraryFolders(SC_DATA_DIR)) {
+    if (folder.empty()) {
+      text += "  " + std::filesystem::current_path(error).string() + " (the current folder)\n";
+    } else {
+      text += "  " + folder + "\n";
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 void Startup() {
@@ -83,6 +107,8 @@ void Startup() {
   const int words = LibraryWordCount(libraryFile);
   shell.library.assign(static_cast<std::size_t>(words) + 1, 0);
   LoadLibrary(libraryFile, shell.library, shell.displayStatus);
+  shell.libraryProblem =
+      shell.displayStatus == kStatusLoaded ? std::string() : LibraryProblem(libraryFile);
   ShowScreen("orrybdg2");
   WaitKey();
   ClearScreen();
@@ -144,8 +170,11 @@ void EndProgram() {
 
 int RunProgram() {
   shell.ended = false;
+  shell.libraryProblem.clear();
   const int status = RunOnTerminal("starcompass", Startup);
   // The closing line stays in sight at the shell prompt too.
   if (shell.ended) std::printf("%s\n", kClosingLine);
+  std::fflush(stdout);
+  std::fputs(shell.libraryProblem.c_str(), stderr);
   return status;
 }

@@ -1,4 +1,5 @@
 // Finding, sizing and loading the screen library file; finding a screen in it.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -58,18 +59,28 @@ bool EntryInside(const LibraryArray& array, int entry) {
 
 }  // namespace
 
-std::string LocateLibrary(const std::string& name, const std::string& dataDirectory) {
-  const std::string fileName = LibraryFileName(name);
-  if (FileLength(fileName) >= 0) return name;
+std::vector<std::string> LibraryFolders(const std::string& dataDirectory) {
+  std::vector<std::string> folders;
+  const auto add = [&folders](const fs::path& folder) {
+    const std::string normal = folder.lexically_normal().string();
+    if (std::find(folders.begin(), folders.end(), normal) == folders.end()) folders.push_back(normal);
+  };
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const fs::path beside = executable.parent_path() / name;
-    if (FileLength(LibraryFileName(beside.string())) >= 0) return beside.string();
+  if (!error && executable.has_parent_path()) {
+    const fs::path programFolder = executable.parent_path();
+    add(programFolder.parent_path() / "share" / "starcompass");
+    add(programFolder);
   }
-  if (!dataDirectory.empty()) {
-    const fs::path installed = fs::path(dataDirectory) / name;
-    if (FileLength(LibraryFileName(installed.string())) >= 0) return installed.string();
+  if (!dataDirectory.empty()) add(dataDirectory);
+  folders.emplace_back();  // the current folder
+  return folders;
+}
+
+std::string LocateLibrary(const std::string& name, const std::string& dataDirectory) {
+  for (const std::string& folder : LibraryFolders(dataDirectory)) {
+    const std::string place = folder.empty() ? name : (fs::path(folder) / name).string();
+    if (FileLength(LibraryFileName(place)) >= 0) return place;
   }
   return name;
 }

@@ -71,9 +71,19 @@ struct CellImage {
 
 // --- loading and finding ------------------------------------------------------
 
-// The library file to open: `name` in the current directory, else beside
-// this program's executable, else in `dataDirectory`. Found nowhere: `name`
-// itself (which then loads nothing).
+// The folders the library file is looked for in, in this order:
+//   1. share/starcompass beside the folder of this program's executable
+//      (bin/../share/starcompass), so an installed prefix works wherever
+//      it is moved;
+//   2. the executable's own folder (a build tree);
+//   3. `dataDirectory`, the data folder the program was configured for;
+//   4. the current folder, as an empty path.
+// The executable's path comes from /proc/self/exe; without it places 1 and 2
+// are left out, and so is an empty `dataDirectory`.
+std::vector<std::string> LibraryFolders(const std::string& dataDirectory);
+
+// The library file to open: `name` in the first of LibraryFolders that holds
+// it. Found nowhere: `name` itself (which then loads nothing).
 std::string LocateLibrary(const std::string& name, const std::string& dataDirectory);
 
 // The upper index n of the array the file needs (n + 1 words), 0 when the file

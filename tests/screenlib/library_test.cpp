@@ -91,23 +91,42 @@ TEST(LoadLibraryTest, NameWithoutDotGetsTheDefaultExtension) {
   EXPECT_EQ(status, 0);
 }
 
-TEST(LocateLibraryTest, CurrentDirectoryThenBesideTheProgramThenDataDirectory) {
+// Every place is tried in turn: each file written makes an earlier place
+// win, from the current folder (last) to the installed share folder beside
+// the program's bin folder (first).
+TEST(LocateLibraryTest, InstalledShareFolderThenProgramFolderThenDataFolderThenCurrentFolder) {
+  namespace fs = std::filesystem;
   ScratchDirectory cwd, data;
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(cwd.path());
+  const auto previous = fs::current_path();
+  fs::current_path(cwd.path());
   const std::string name = "locate_" + std::to_string(::getpid()) + ".slb";
-  const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path share = programFolder.parent_path() / "share" / "starcompass";
+  const bool shareExisted = fs::exists(share);
+
+  EXPECT_EQ(LibraryFolders(data.path().string()),
+            (std::vector<std::string>{share.string(), programFolder.string(), data.path().string(), ""}));
+  EXPECT_EQ(LibraryFolders(share.string()).size(), 3u) << "a folder is listed once";
 
   EXPECT_EQ(LocateLibrary(name, data.path().string()), name) << "found nowhere: the name itself";
-  data.Write(name, "x");
-  EXPECT_EQ(LocateLibrary(name, data.path().string()), (data.path() / name).string());
-  std::ofstream(beside) << "x";
-  EXPECT_EQ(LocateLibrary(name, data.path().string()), beside.string());
   cwd.Write(name, "x");
   EXPECT_EQ(LocateLibrary(name, data.path().string()), name);
+  data.Write(name, "x");
+  EXPECT_EQ(LocateLibrary(name, data.path().string()), (data.path() / name).string());
+  std::ofstream(programFolder / name) << "x";
+  EXPECT_EQ(LocateLibrary(name, data.path().string()), (programFolder / name).string());
+  fs::create_directories(share);
+  std::ofstream(share / name) << "x";
+  EXPECT_EQ(LocateLibrary(name, data.path().string()), (share / name).string());
 
-  std::filesystem::remove(beside);
-  std::filesystem::current_path(previous);
+  fs::remove(programFolder / name);
+  fs::remove(share / name);
+  if (!shareExisted) {
+    std::error_code notEmpty;  // another run may use them still
+    fs::remove(share, notEmpty);
+    fs::remove(share.parent_path(), notEmpty);
+  }
+  fs::current_path(previous);
 }
 
 TEST(FindScreenTest, NamesMatchAsStoredUpToEightCharacters) {

@@ -72,11 +72,15 @@ term_start_shell() {
 }
 
 # Ends the session (and the program in it) so the next term_start begins
-# afresh: the server goes with its last session; wait until it has gone, or
-# the next start may reach it while it exits.
+# afresh. A session started while the old server is still exiting can reach
+# that server and fail ("server exited unexpectedly"): wait until it is gone.
 term_stop() {
-  term_tmux kill-session -t test 2>/dev/null || true
-  term_wait_until "the tmux server to exit" eval '! term_tmux has-session 2>/dev/null'
+  local server tries=300
+  server=$(term_tmux display-message -p '#{pid}' 2>/dev/null) || server=
+  term_tmux kill-server 2>/dev/null || true
+  while [ -n "$server" ] && kill -0 "$server" 2>/dev/null && [ $((tries -= 1)) -gt 0 ]; do
+    sleep 0.01
+  done
 }
 
 term_send() { term_tmux send-keys -t "$term_target" "$@"; }

@@ -2,7 +2,8 @@
 # Start-up and the menu in a real terminal: the splash is drawn, a key, the
 # title, a key, the menu as its golden page; an arrow key and F1 leave it
 # untouched; lower-case x ends with status 0. Then the same from a folder
-# with no screen library anywhere near: blank pictures, a working menu.
+# with no screen library anywhere near: blank pictures, a working menu, and
+# after the end the places that were searched.
 # Last, the console demo shows every code page 437 glyph as its Unicode
 # character.
 source "$(dirname "$0")/lib.sh"
@@ -45,6 +46,22 @@ term_wait_until "the menu" term_menu_is_golden
 term_send X
 term_wait_ended
 term_shows "exit status 0;" || term_fail "exit status not 0 without a library"
+# After the end, stderr says where the library was looked for.
+term_shows "starcmp1.slb not found; the pictures were left blank. Looked in:" ||
+  term_fail "no word on the missing library"
+for place in "$lonely/share/starcompass" "$lonely/bin" "$lonely/cwd (the current folder)"; do
+  term_shows "  $place" || term_fail "the message does not name $place"
+done
+term_stop
+# A file of that name that is no library is named as such.
+echo "not a library" >"$lonely/cwd/starcmp1.slb"
+term_start 80 25 "$lonely/cwd" "$lonely/bin/starcompass"
+term_send Space Space
+term_wait_until "the menu" term_menu_is_golden
+term_send X
+term_wait_ended
+term_shows "starcompass: starcmp1.slb is not a screen library; the pictures were left blank." ||
+  term_fail "no word on the unusable library"
 term_stop
 
 # The glyphs as the terminal shows them equal the code page's characters.
