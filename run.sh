@@ -34,4 +34,4 @@ if [ "$status" -ne 0 ]; then
   echo "The build failed; the messages above say why." >&2
   exit 1
 fi
-exec "$build/starcompass"
+exec "$build/starcompass" "$@"
