@@ -7,7 +7,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -94,6 +96,23 @@ BirthData RandomBirth(std::mt19937_64& random) {
                whole(1, 9999), hundredths(-70, 70), hundredths(-180, 180));
 }
 
+// Separations on and next to every band's ends and every multiple of 15, and
+// longitudes outside 0..360, give the same code as the bands tried in order.
+TEST(EngineIdentityTest, AspectCodesAtTheBandEnds) {
+  const float others[] = {0, 0.5f, 200, 359.75f, 360, 361.5f, -3, -400, 1e30f};
+  for (int edge = -10; edge <= 375; edge += 5) {
+    for (float b : others) {
+      const float a = b + static_cast<float>(edge);
+      for (float x : {std::nextafter(a, -1e38f), a, std::nextafter(a, 1e38f)}) {
+        EXPECT_EQ(aspectCode(x, b), reference::aspectCode(x, b)) << x << " " << b;
+        EXPECT_EQ(aspectCode(b, x), reference::aspectCode(b, x)) << b << " " << x;
+      }
+    }
+  }
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(aspectCode(nan, 10), reference::aspectCode(nan, 10));
+}
+
 int ChartCount() {
   const char* text = std::getenv("SC_IDENTITY_CHARTS");
   return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 5000;
@@ -144,6 +163,16 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
       d.names += " houses";
     }
     Compare(d, cusps, expectedCusps);
+
+    const BodyArrayF longitudes = AspectLongitudes(chart);
+    for (int a = 1; a < kBodies; ++a) {
+      for (int b = a + 1; b <= kBodies; ++b) {
+        if (aspectCode(longitudes[a], longitudes[b]) !=
+            reference::aspectCode(longitudes[a], longitudes[b])) {
+          d.names += " aspect " + std::to_string(a) + "-" + std::to_string(b);
+        }
+      }
+    }
 
     if (!d.names.empty()) {
       ++failures;

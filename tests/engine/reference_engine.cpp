@@ -1,7 +1,7 @@
-// The planets, the ascendant and the house cusps exactly as the engine
-// computed them before the planets were worked phase by phase, the sines
-// and cosines of fixed angles were kept and the Placidus cusps iterated side
-// by side. The engine must give the same bits as these, chart for chart.
+// The planets, the ascendant, the house cusps and the aspect codes exactly
+// as the engine computed them before the planets were worked phase by phase,
+// the sines and cosines of fixed angles were kept, the Placidus cusps
+// iterated side by side and the aspect bands looked up. The engine must give the same bits as these, chart for chart.
 #include "engine/reference_engine.h"
 
 #include <cmath>
@@ -329,6 +329,35 @@ bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) 
   cusp[13] = cusp[1];
   equal[13] = equal[1];
   return true;
+}
+
+// --- aspect codes -----------------------------------------------------------
+
+namespace {
+
+struct AspectBand {
+  std::string_view code;
+  float angle;  // nominal separation, degrees
+};
+
+// Tested in this order; each band is the nominal angle +-5 degrees, both ends
+// included.
+constexpr AspectBand kAspectBands[] = {
+    {"Co", 0}, {"Ss", 45}, {"Sx", 60}, {"Sq", 90}, {"Tr", 120}, {"Qu", 150}, {"Op", 180},
+};
+constexpr float kOrb = 5;
+
+}  // namespace
+
+// The singles are widened before they are subtracted, which makes the
+// difference exact: as singles, 5.3 and 0.3 would come out exactly 5 apart
+// instead of just over.
+std::string_view aspectCode(float a, float b) {
+  const double apart = Separation(double{a}, double{b});
+  for (const AspectBand& band : kAspectBands) {
+    if (apart >= band.angle - kOrb && apart <= band.angle + kOrb) return band.code;
+  }
+  return "-";
 }
 
 }  // namespace reference

@@ -1,6 +1,9 @@
-// The engine's steps as they were computed one planet, one cusp at a time:
-// the yardstick for the bit-for-bit identity of the faster forms.
+// The engine's steps as they were computed one planet, one cusp, one aspect
+// band at a time: the yardstick for the bit-for-bit identity of the faster
+// forms.
 #pragma once
+
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -10,5 +13,6 @@ void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartReco
                     PlanetWork& work);
 AscendantWork ComputeAscendant(const BirthData& birth, ChartRecord& chart);
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps);
+std::string_view aspectCode(float a, float b);
 
 }  // namespace reference
