@@ -24,8 +24,13 @@ constexpr float kOrb = 5;
 
 // Every nominal angle is a multiple of 15 degrees, and the orb is less than
 // half of 15: a separation can lie in the band of its nearest multiple of 15
-// only. The band there by that multiple (0 to 12), -1 where there is none.
-constexpr int kBandAtMultipleOf15[] = {0, -1, -1, 1, 2, -1, 3, -1, 4, -1, 5, -1, 6};
+// only. By that multiple (0 to 12), its band, or "-" about the multiples
+// that are no aspect.
+constexpr AspectBand kNearestBand[] = {
+    kAspectBands[0], {"-", 15},  {"-", 30},       kAspectBands[1], kAspectBands[2],
+    {"-", 75},       kAspectBands[3], {"-", 105}, kAspectBands[4], {"-", 135},
+    kAspectBands[5], {"-", 165}, kAspectBands[6],
+};
 
 // The first band holding the separation, tested in the order of the table.
 std::string_view FirstBand(double apart) {
@@ -65,14 +70,13 @@ bool InConjunction(double a, double b) { return Separation(a, b) <= kOrb; }
 // The singles are widened before they are subtracted, which makes the
 // difference exact: as singles, 5.3 and 0.3 would come out exactly 5 apart
 // instead of just over.
-// The bands do not overlap, so the one band by the nearest multiple of 15,
-// put to the same test, is the first that holds it; separations outside
+// The bands do not overlap, so the one band about the nearest multiple of
+// 15, put to the same test, is the first that holds it; separations outside
 // 0..180 (longitudes outside 0..360) go through the bands in order.
 std::string_view aspectCode(float a, float b) {
   const double apart = Separation(double{a}, double{b});
   if (!(apart >= 0 && apart <= 180)) return FirstBand(apart);
-  const int band = kBandAtMultipleOf15[static_cast<int>(apart / 15 + 0.5)];
-  if (band < 0) return "-";
-  const AspectBand& near = kAspectBands[band];
-  return apart >= near.angle - kOrb && apart <= near.angle + kOrb ? near.code : "-";
+  const AspectBand& near = kNearestBand[static_cast<int>(apart * (1.0 / 15) + 0.5)];
+  const bool inBand = (apart >= near.angle - kOrb) & (apart <= near.angle + kOrb);
+  return inBand ? near.code : "-";
 }

@@ -120,11 +120,14 @@ void DegreesInSign(const std::array<float, 14>& cusps, std::array<float, 13>& de
 
 }  // namespace
 
+// The sign from the quotient by 30, then put right against the exact bounds
+// 30(k-1) and 30k: the quotient may round across a boundary.
 int signOfLongitude(double longitude) {
-  for (int k = 1; k <= 12; ++k) {
-    if (30.0 * (k - 1) <= longitude && longitude <= 30.0 * k) return k;
-  }
-  return 0;
+  if (!(longitude >= 0 && longitude <= 360)) return 0;
+  int k = static_cast<int>(longitude / 30) + 1;
+  if (longitude > 30.0 * k) ++k;
+  if (k > 1 && longitude <= 30.0 * (k - 1)) --k;
+  return k > 12 ? 12 : k;
 }
 
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) {

@@ -113,6 +113,22 @@ TEST(EngineIdentityTest, AspectCodesAtTheBandEnds) {
   EXPECT_EQ(aspectCode(nan, 10), reference::aspectCode(nan, 10));
 }
 
+// Longitudes on and next to every sign boundary, and outside 0..360.
+TEST(EngineIdentityTest, SignsAtTheBoundaries) {
+  for (int boundary = -30; boundary <= 390; boundary += 30) {
+    for (double at = boundary, step = 1e-9; step < 1; step *= 10) {
+      for (double x : {std::nextafter(at, -1e300), at, std::nextafter(at, 1e300), at - step,
+                       at + step}) {
+        EXPECT_EQ(signOfLongitude(x), reference::signOfLongitude(x)) << x;
+      }
+    }
+  }
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, 359.99999f + 0.0,
+                   1e-300}) {
+    EXPECT_EQ(signOfLongitude(x), reference::signOfLongitude(x)) << x;
+  }
+}
+
 int ChartCount() {
   const char* text = std::getenv("SC_IDENTITY_CHARTS");
   return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 5000;
@@ -163,6 +179,13 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
       d.names += " houses";
     }
     Compare(d, cusps, expectedCusps);
+
+    for (int b = 1; b <= kBodies; ++b) {
+      if (signOfLongitude(chart.geoLongitude[b]) !=
+          reference::signOfLongitude(chart.geoLongitude[b])) {
+        d.names += " sign " + std::to_string(b);
+      }
+    }
 
     const BodyArrayF longitudes = AspectLongitudes(chart);
     for (int a = 1; a < kBodies; ++a) {

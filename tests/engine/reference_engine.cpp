@@ -1,7 +1,8 @@
-// The planets, the ascendant, the house cusps and the aspect codes exactly
-// as the engine computed them before the planets were worked phase by phase,
-// the sines and cosines of fixed angles were kept, the Placidus cusps
-// iterated side by side and the aspect bands looked up. The engine must give the same bits as these, chart for chart.
+// The planets, the ascendant, the house cusps, the signs and the aspect
+// codes exactly as the engine computed them before the planets were worked
+// phase by phase, the sines and cosines of fixed angles were kept, the
+// Placidus cusps iterated side by side and the signs and aspect bands looked
+// up. The engine must give the same bits as these, chart for chart.
 #include "engine/reference_engine.h"
 
 #include <cmath>
@@ -329,6 +330,15 @@ bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) 
   cusp[13] = cusp[1];
   equal[13] = equal[1];
   return true;
+}
+
+// --- signs ------------------------------------------------------------------
+
+int signOfLongitude(double longitude) {
+  for (int k = 1; k <= 12; ++k) {
+    if (30.0 * (k - 1) <= longitude && longitude <= 30.0 * k) return k;
+  }
+  return 0;
 }
 
 // --- aspect codes -----------------------------------------------------------

@@ -13,6 +13,7 @@ void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartReco
                     PlanetWork& work);
 AscendantWork ComputeAscendant(const BirthData& birth, ChartRecord& chart);
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps);
+int signOfLongitude(double longitude);
 std::string_view aspectCode(float a, float b);
 
 }  // namespace reference
