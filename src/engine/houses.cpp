@@ -120,14 +120,13 @@ void DegreesInSign(const std::array<float, 14>& cusps, std::array<float, 13>& de
 
 }  // namespace
 
-// The sign from the quotient by 30, then put right against the exact bounds
-// 30(k-1) and 30k: the quotient may round across a boundary.
+// The sign from the quotient by 30. On a boundary, or just below one where
+// the quotient rounds up onto it, that is the sign above: one back. (The
+// rounded quotient never falls below a boundary the longitude is above.)
 int signOfLongitude(double longitude) {
   if (!(longitude >= 0 && longitude <= 360)) return 0;
-  int k = static_cast<int>(longitude / 30) + 1;
-  if (longitude > 30.0 * k) ++k;
-  if (k > 1 && longitude <= 30.0 * (k - 1)) --k;
-  return k > 12 ? 12 : k;
+  const int k = static_cast<int>(longitude / 30) + 1;
+  return k > 1 && longitude <= 30.0 * (k - 1) ? k - 1 : k;
 }
 
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) {
