@@ -50,9 +50,22 @@ constexpr IntermediateCusp kIntermediateCusps[] = {
 };
 constexpr int kIntermediates = 4;
 
+// The ecliptic longitude of an intermediate cusp from its right ascension.
+float CuspLongitude(const Angles& angles, float rightAscension, Branch branch) {
+  float lambda = angles.Longitude(rightAscension);
+  if (branch == Branch::upper) {
+    if (lambda < 0) lambda += 360.0f;
+  } else {
+    // A negative value stays for now; the range reduction brings it in.
+    if (lambda > 0) lambda += 180.0f;
+  }
+  return lambda;
+}
+
 // The four iterations side by side, one step of each in turn, so that their
 // math calls overlap; each stops at its own tolerance exactly as it would
-// alone. Writes the four cusps.
+// alone, and its longitude is taken at once, beside the steps of the others.
+// Writes the four cusps.
 void IntermediateCusps(const Angles& angles, float ramcDegrees, float factor,
                        std::array<float, 14>& cusp) {
   std::array<float, kIntermediates> r{}, next{};
@@ -76,20 +89,16 @@ void IntermediateCusps(const Angles& angles, float ramcDegrees, float factor,
       if (std::fabs(double(next[n]) - r[n]) <= kTolerance) {
         done[n] = true;
         --running;
+        cusp[c.cusp] = CuspLongitude(angles, next[n], c.branch);
       } else {
         r[n] = next[n];
       }
     }
   }
+  // Only absurd input runs out of steps.
   for (int n = 0; n < kIntermediates; ++n) {
-    float lambda = angles.Longitude(next[n]);
-    if (kIntermediateCusps[n].branch == Branch::upper) {
-      if (lambda < 0) lambda += 360.0f;
-    } else {
-      // A negative value stays for now; the range reduction brings it in.
-      if (lambda > 0) lambda += 180.0f;
-    }
-    cusp[kIntermediateCusps[n].cusp] = lambda;
+    const IntermediateCusp& c = kIntermediateCusps[n];
+    if (!done[n]) cusp[c.cusp] = CuspLongitude(angles, next[n], c.branch);
   }
 }
 
