@@ -1,13 +1,14 @@
 // The engine against its earlier one-planet-at-a-time form: every field of
-// the chart, the planets' working values, the ascendant's and the house
-// cusps must carry the same bits, for random births over years 1 to 9999.
-// SC_IDENTITY_CHARTS sets how many (default 5000; run a few hundred thousand
-// after any change to the engine's arithmetic).
+// the chart, the planets' and the ascendant's working values and the house
+// cusps must carry the same bits, and the signs and aspect codes must be the
+// same, for random births over years 1 to 9999. SC_IDENTITY_CHARTS sets how
+// many (default 5000; run a few hundred thousand after any change to the
+// engine's arithmetic).
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
