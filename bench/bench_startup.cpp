@@ -5,9 +5,9 @@
 // ncurses program (bench/minimal_curses), the yardstick: the aim is within
 // 1.5 times its figure.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
