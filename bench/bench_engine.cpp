@@ -1,5 +1,9 @@
-// Charts per second: the whole engine, from birth data to a filled chart
-// record, for a few thousand distinct instants between 1800 and 2100.
+// Charts per second from wall time, as a user waits for them, for a few
+// thousand distinct instants between 1800 and 2100:
+//   - BM_Engine: the engine alone, from birth data to a filled chart record;
+//   - BM_FullChart: everything the report computes from it as well: the
+//     house cusps, the aspect codes of the 45 pairs, the oppositions and
+//     conjunctions.
 // The allocs/chart counter counts heap allocations inside the timed loop;
 // it must read 0.
 #include <benchmark/benchmark.h>
@@ -53,18 +57,19 @@ std::vector<Instant> DistinctInstants(std::size_t count) {
   return instants;
 }
 
-void BM_ComputeChart(benchmark::State& state) {
+// Runs `chart` once per iteration over the distinct instants, the birth data
+// set field by field (the name, a heap string, is not copied).
+template <typename ChartStep>
+void ChartsPerSecond(benchmark::State& state, ChartStep chart) {
   const std::vector<Instant> instants = DistinctInstants(4096);
   ElementTables elements;
   LoadElementTables(elements);
   BirthData birth;
-  ChartRecord chart;
   std::size_t i = 0;
   const std::uint64_t before = allocations.load();
   for (auto _ : state) {
     const Instant& at = instants[i];
     i = (i + 1) % instants.size();
-    // Field by field: the name (a heap string) is not copied.
     birth.zone = at.zone;
     birth.hour = at.hour;
     birth.minute = at.minute;
@@ -73,8 +78,7 @@ void BM_ComputeChart(benchmark::State& state) {
     birth.year = at.year;
     birth.latitude = at.latitude;
     birth.longitude = at.longitude;
-    computeChart(birth, elements, chart);
-    benchmark::DoNotOptimize(chart);
+    chart(birth, elements);
     benchmark::ClobberMemory();
   }
   const std::uint64_t during = allocations.load() - before;
@@ -82,7 +86,37 @@ void BM_ComputeChart(benchmark::State& state) {
   state.counters["allocs/chart"] =
       static_cast<double>(during) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ComputeChart);
+
+void BM_Engine(benchmark::State& state) {
+  ChartRecord chart;
+  ChartsPerSecond(state, [&chart](BirthData& birth, const ElementTables& elements) {
+    computeChart(birth, elements, chart);
+    benchmark::DoNotOptimize(chart);
+  });
+}
+BENCHMARK(BM_Engine)->UseRealTime();
+
+void BM_FullChart(benchmark::State& state) {
+  ChartRecord chart;
+  HouseCusps cusps;
+  ChartsPerSecond(state, [&](BirthData& birth, const ElementTables& elements) {
+    computeChart(birth, elements, chart);
+    benchmark::DoNotOptimize(ComputeHouses(chart, birth.latitude, cusps));
+    const BodyArrayF longitudes = AspectLongitudes(chart);
+    int pairs = 0;
+    for (int a = 1; a < kBodies; ++a) {
+      for (int b = a + 1; b <= kBodies; ++b) {
+        benchmark::DoNotOptimize(aspectCode(longitudes[a], longitudes[b]));
+        pairs += InOpposition(chart.geoLongitude[a], chart.geoLongitude[b]);
+        pairs += InConjunction(chart.geoLongitude[a], chart.geoLongitude[b]);
+      }
+    }
+    benchmark::DoNotOptimize(pairs);
+    benchmark::DoNotOptimize(chart);
+    benchmark::DoNotOptimize(cusps);
+  });
+}
+BENCHMARK(BM_FullChart)->UseRealTime();
 
 }  // namespace
 

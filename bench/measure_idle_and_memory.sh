@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Idle CPU and peak memory of the program in a real terminal (tmux, 80x25):
-#   - CPU used while it waits at the menu for 10 s, from /proc/<pid>/stat
-#     (user + system clock ticks; aim 0.0%), with the scheduler's exact
-#     figure and the number of wake-ups beside it;
+#   - CPU used while it waits for a key for 10 s, at the menu and then on the
+#     entry form, from /proc/<pid>/stat (user + system clock ticks; aim
+#     0.0%), with the scheduler's exact figure and the number of wake-ups
+#     beside it (aim: at most 2 in each 10 s);
 #   - peak resident memory (VmHWM; aim under 8 MB) after a whole report,
 #     1976 July 4, 10.30 EDT, 40 N 75 W, walked page by page.
 #
@@ -41,19 +42,31 @@ term_open_menu
 pid=$(term_program_pid)
 [ -n "$pid" ] || term_fail "program not found"
 
-ticks_before=$(cpu_ticks "$pid")
-ns_before=$(cpu_nanoseconds "$pid")
-switches_before=$(switches "$pid")
-sleep "$idle_seconds"
-ticks=$(($(cpu_ticks "$pid") - ticks_before))
-ns=$(($(cpu_nanoseconds "$pid") - ns_before))
-wakeups=$(($(switches "$pid") - switches_before))
+# measure_idle PLACE: CPU and wake-ups over idle_seconds without a key.
+measure_idle() {
+  local ticks_before ns_before switches_before ticks ns wakeups
+  ticks_before=$(cpu_ticks "$pid")
+  ns_before=$(cpu_nanoseconds "$pid")
+  switches_before=$(switches "$pid")
+  sleep "$idle_seconds"
+  ticks=$(($(cpu_ticks "$pid") - ticks_before))
+  ns=$(($(cpu_nanoseconds "$pid") - ns_before))
+  wakeups=$(($(switches "$pid") - switches_before))
+  awk -v place="$1" -v ticks="$ticks" -v hz="$ticks_per_second" -v ns="$ns" -v s="$idle_seconds" \
+    -v wakeups="$wakeups" 'BEGIN {
+    printf "idle CPU %s over %d s: %d clock ticks (1/%d s) = %.1f%% of a core\n", place, s, ticks, hz, 100 * ticks / hz / s
+    printf "  scheduler time: %.3f ms = %.4f%%; %d wake-ups (%.1f per second)\n", ns / 1e6, 100 * ns / 1e9 / s, wakeups, wakeups / s
+  }'
+}
+
+measure_idle "at the menu"
 rss_at_menu=$(status_kb "$pid" VmRSS)
 
 # The whole report, then "y" for the menu again: the process must still run
 # to be measured.
 step h
 term_wait_text "Birth Data"
+measure_idle "on the entry form"
 for field in 3 10.30 4 7 76 40 75; do
   term_type "$field"
   term_send Enter
@@ -73,10 +86,7 @@ peak_kb=$(status_kb "$pid" VmHWM)
 term_send x
 term_wait_ended
 
-awk -v ticks="$ticks" -v hz="$ticks_per_second" -v ns="$ns" -v s="$idle_seconds" \
-  -v wakeups="$wakeups" -v rss="$rss_at_menu" -v peak="$peak_kb" -v pages="$pages" 'BEGIN {
-  printf "idle CPU at the menu over %d s: %d clock ticks (1/%d s) = %.1f%% of a core\n", s, ticks, hz, 100 * ticks / hz / s
-  printf "  scheduler time: %.3f ms = %.4f%%; %d wake-ups (%.1f per second)\n", ns / 1e6, 100 * ns / 1e9 / s, wakeups, wakeups / s
+awk -v rss="$rss_at_menu" -v peak="$peak_kb" -v pages="$pages" 'BEGIN {
   printf "resident memory at the menu: %.2f MB\n", rss / 1024
   printf "peak resident memory (VmHWM) after a report of %d pages: %.2f MB\n", pages, peak / 1024
 }'

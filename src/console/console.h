@@ -61,9 +61,9 @@ struct ConsoleError : std::logic_error {
 class ConsoleBackend {
  public:
   virtual ~ConsoleBackend() = default;
-  // Presents the screen, then returns the next key in the ReadKey encoding,
-  // or "" when none arrives within a short wait (a few milliseconds up to
-  // a fraction of a second: callers poll). Throws InputEnded.
+  // Presents the screen, then returns the next key in the ReadKey encoding.
+  // The terminal backend sleeps until there is one; a backend may also
+  // return "" without a key (callers loop). Throws InputEnded.
   virtual std::string NextKey(const ScreenModel& screen) = 0;
   // Presents the screen, then lets `seconds` pass (screen transitions).
   virtual void Pause(const ScreenModel& screen, double seconds) = 0;

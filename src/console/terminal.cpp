@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double kIdleReturn = 0.25;  // NextKey returns "" after this long without a key
 constexpr int kColumnsNeeded = kScreenColumns;
 
 // --- signals ----------------------------------------------------------------
@@ -247,18 +246,18 @@ class TerminalBackend final : public ConsoleBackend {
   }
   SCREEN* terminal() const { return terminal_; }
 
+  // Sleeps until a key is complete: woken only by input, a signal, or the
+  // end of the wait that tells a lone Esc from the start of a sequence.
   std::string NextKey(const ScreenModel& screen) override {
-    const double giveUp = Now() + kIdleReturn;
     for (;;) {
       HandleEvents();
       Present(screen);
+      // Keys come out through TakeKey, which also drops those typed while the
+      // window is too small: input is read then too, never left to act later.
       std::string key = TakeKey(screen);
       if (!key.empty()) return key;
-      const double now = Now();
-      if (now >= giveUp) return "";
-      double wait = giveUp - now;
-      if (decoder_.Deadline() >= 0) wait = std::min(wait, decoder_.Deadline() - now);
-      Wait(wait, true);
+      const double deadline = decoder_.Deadline();
+      Wait(deadline < 0 ? kForever : std::max(0.0, deadline - Now()), true);
     }
   }
 
@@ -341,11 +340,14 @@ class TerminalBackend final : public ConsoleBackend {
     fullRedraw_ = true;
   }
 
-  // Sleeps until input (when reading), a signal or the time is up.
+  // Sleeps until input (when reading), a signal or the time is up; for
+  // kForever, until input or a signal alone.
+  static constexpr double kForever = -1;
   void Wait(double seconds, bool reading) {
     pollfd fds[2] = {{wakeRead, POLLIN, 0},
                      {STDIN_FILENO, static_cast<short>(reading ? POLLIN : 0), 0}};
-    const int milliseconds = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+    const int milliseconds =
+        seconds == kForever ? -1 : static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
     if (poll(fds, 2, milliseconds) <= 0) return;  // time up, or EINTR
     if (fds[0].revents & POLLIN) {
       char drain[64];

@@ -1,4 +1,5 @@
 // Oppositions, conjunctions and aspect codes between pairs of bodies.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -22,6 +23,25 @@ constexpr AspectBand kAspectBands[] = {
 };
 constexpr float kOrb = 5;
 
+// Every nominal angle is a multiple of 15 degrees, and the orb is less than
+// half of 15: a separation can lie in the band of its nearest multiple of 15
+// only. By that multiple (0 to 12), its band, or "-" about the multiples
+// that are no aspect; then "-" for a separation outside every band.
+constexpr AspectBand kNearestBand[] = {
+    kAspectBands[0], {"-", 15},  {"-", 30},       kAspectBands[1], kAspectBands[2],
+    {"-", 75},       kAspectBands[3], {"-", 105}, kAspectBands[4], {"-", 135},
+    kAspectBands[5], {"-", 165}, kAspectBands[6], {"-", 0},
+};
+constexpr int kNoAspect = 13;  // the last entry above, for no band at all
+
+// The first band holding the separation, tested in the order of the table.
+std::string_view FirstBand(double apart) {
+  for (const AspectBand& band : kAspectBands) {
+    if (apart >= band.angle - kOrb && apart <= band.angle + kOrb) return band.code;
+  }
+  return "-";
+}
+
 }  // namespace
 
 BodyArrayF AspectLongitudes(const ChartRecord& chart) {
@@ -37,7 +57,8 @@ BodyArrayF AspectLongitudes(const ChartRecord& chart) {
 // than half the circle.
 double Separation(double a, double b) {
   const double apart = std::fabs(a - b);
-  return apart > 180 ? 360 - apart : apart;
+  // The smaller of the two ways round is the short one (a NaN stays).
+  return std::min(apart, 360 - apart);
 }
 
 // Bounds strict: exactly 175 or 185 is no opposition on the page, though the
@@ -52,10 +73,15 @@ bool InConjunction(double a, double b) { return Separation(a, b) <= kOrb; }
 // The singles are widened before they are subtracted, which makes the
 // difference exact: as singles, 5.3 and 0.3 would come out exactly 5 apart
 // instead of just over.
+// The bands do not overlap, so the one band about the nearest multiple of
+// 15, put to the same test, is the first that holds it; separations outside
+// 0..180 (longitudes outside 0..360) go through the bands in order.
 std::string_view aspectCode(float a, float b) {
   const double apart = Separation(double{a}, double{b});
-  for (const AspectBand& band : kAspectBands) {
-    if (apart >= band.angle - kOrb && apart <= band.angle + kOrb) return band.code;
-  }
-  return "-";
+  if (!(apart >= 0 && apart <= 180)) return FirstBand(apart);
+  const int nearest = static_cast<int>(apart * (1.0 / 15) + 0.5);
+  const AspectBand& near = kNearestBand[nearest];
+  const bool inBand = (apart >= near.angle - kOrb) & (apart <= near.angle + kOrb);
+  // Chosen by index, not by a jump: in the band or not is as likely either way.
+  return kNearestBand[inBand ? nearest : kNoAspect].code;
 }

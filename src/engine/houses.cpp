@@ -34,22 +34,25 @@ constexpr OppositeCusp kOppositeCusps[] = {{4, 10}, {7, 1}, {5, 11}, {6, 12}, {8
 
 enum class Branch { upper, lower };
 
-// One intermediate cusp (11, 12, 2 or 3): a fixed-point iteration on the
-// right ascension R, started at the midheaven's right ascension plus `offset`.
-float intermediateCusp(const Angles& angles, float ramcDegrees, float factor, float offset,
-                       double divisor, Branch branch) {
-  const double sign = branch == Branch::upper ? -1 : 1;
-  float r = static_cast<float>(double(ramcDegrees) + offset);
-  float next = r;
-  for (int step = 0; step < kMaxSteps; ++step) {
-    const auto x = static_cast<float>(sign * std::sin(angles.Radians(r)) * factor);
-    // arc cosine of x, as half pi minus the arc sine written with atan
-    const double arc = angles.Degrees(kHalfPi - std::atan(x / std::sqrt(1.0 - double(x) * x))) / divisor;
-    next = static_cast<float>(branch == Branch::upper ? arc + ramcDegrees : 180.0 - arc + ramcDegrees);
-    if (std::fabs(double(next) - r) <= kTolerance) break;
-    r = next;
-  }
-  float lambda = angles.Longitude(next);
+// The four intermediate cusps: each a fixed-point iteration on the right
+// ascension R, started at the midheaven's right ascension plus `offset`.
+struct IntermediateCusp {
+  int cusp;
+  float offset;
+  double divisor;
+  Branch branch;
+};
+constexpr IntermediateCusp kIntermediateCusps[] = {
+    {11, 30, 3, Branch::upper},
+    {12, 60, 1.5, Branch::upper},
+    {2, 120, 1.5, Branch::lower},
+    {3, 150, 3, Branch::lower},
+};
+constexpr int kIntermediates = 4;
+
+// The ecliptic longitude of an intermediate cusp from its right ascension.
+float CuspLongitude(const Angles& angles, float rightAscension, Branch branch) {
+  float lambda = angles.Longitude(rightAscension);
   if (branch == Branch::upper) {
     if (lambda < 0) lambda += 360.0f;
   } else {
@@ -57,6 +60,46 @@ float intermediateCusp(const Angles& angles, float ramcDegrees, float factor, fl
     if (lambda > 0) lambda += 180.0f;
   }
   return lambda;
+}
+
+// The four iterations side by side, one step of each in turn, so that their
+// math calls overlap; each stops at its own tolerance exactly as it would
+// alone, and its longitude is taken at once, beside the steps of the others.
+// Writes the four cusps.
+void IntermediateCusps(const Angles& angles, float ramcDegrees, float factor,
+                       std::array<float, 14>& cusp) {
+  std::array<float, kIntermediates> r{}, next{};
+  std::array<bool, kIntermediates> done{};
+  for (int n = 0; n < kIntermediates; ++n) {
+    r[n] = static_cast<float>(double(ramcDegrees) + kIntermediateCusps[n].offset);
+    next[n] = r[n];
+  }
+  int running = kIntermediates;
+  for (int step = 0; step < kMaxSteps && running > 0; ++step) {
+    for (int n = 0; n < kIntermediates; ++n) {
+      if (done[n]) continue;
+      const IntermediateCusp& c = kIntermediateCusps[n];
+      const double sign = c.branch == Branch::upper ? -1 : 1;
+      const auto x = static_cast<float>(sign * std::sin(angles.Radians(r[n])) * factor);
+      // arc cosine of x, as half pi minus the arc sine written with atan
+      const double arc =
+          angles.Degrees(kHalfPi - std::atan(x / std::sqrt(1.0 - double(x) * x))) / c.divisor;
+      next[n] = static_cast<float>(c.branch == Branch::upper ? arc + ramcDegrees
+                                                             : 180.0 - arc + ramcDegrees);
+      if (std::fabs(double(next[n]) - r[n]) <= kTolerance) {
+        done[n] = true;
+        --running;
+        cusp[c.cusp] = CuspLongitude(angles, next[n], c.branch);
+      } else {
+        r[n] = next[n];
+      }
+    }
+  }
+  // Only absurd input runs out of steps.
+  for (int n = 0; n < kIntermediates; ++n) {
+    const IntermediateCusp& c = kIntermediateCusps[n];
+    if (!done[n]) cusp[c.cusp] = CuspLongitude(angles, next[n], c.branch);
+  }
 }
 
 // Puts a cusp into the quadrant of the cusp before it: 60 to 300 degrees
@@ -86,11 +129,13 @@ void DegreesInSign(const std::array<float, 14>& cusps, std::array<float, 13>& de
 
 }  // namespace
 
+// The sign from the quotient by 30. On a boundary, or just below one where
+// the quotient rounds up onto it, that is the sign above: one back. (The
+// rounded quotient never falls below a boundary the longitude is above.)
 int signOfLongitude(double longitude) {
-  for (int k = 1; k <= 12; ++k) {
-    if (30.0 * (k - 1) <= longitude && longitude <= 30.0 * k) return k;
-  }
-  return 0;
+  if (!(longitude >= 0 && longitude <= 360)) return 0;
+  const int k = static_cast<int>(longitude / 30) + 1;
+  return k > 1 && longitude <= 30.0 * (k - 1) ? k - 1 : k;
 }
 
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) {
@@ -113,10 +158,7 @@ bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps) 
   if (mc > 360) mc -= 360.0f;
   cusp[10] = mc;
 
-  cusp[11] = intermediateCusp(angles, ramcDegrees, factor, 30, 3, Branch::upper);
-  cusp[12] = intermediateCusp(angles, ramcDegrees, factor, 60, 1.5, Branch::upper);
-  cusp[2] = intermediateCusp(angles, ramcDegrees, factor, 120, 1.5, Branch::lower);
-  cusp[3] = intermediateCusp(angles, ramcDegrees, factor, 150, 3, Branch::lower);
+  IntermediateCusps(angles, ramcDegrees, factor, cusp);
 
   // The order matters: each cusp is judged against the one before it as
   // already corrected.

@@ -60,31 +60,33 @@ void EvaluateElements(int b, const ElementTables& elements, const PerturbationTe
 }
 
 // Kepler's equation in degrees: always six rounds, no convergence test.
-double EccentricAnomaly(double m, double e, double degreesPerRadian) {
-  double anomaly = m;
+// Each round is taken for all eight planets before the next, so that their
+// sines (independent of one another) overlap; per planet the operations and
+// their order are those of one planet solved alone.
+void EccentricAnomalies(const ChartRecord& chart, PlanetWork& w) {
+  const double degreesPerRadian = chart.degreesPerRadian;
+  std::array<double, 11>& anomaly = w.eccentricAnomaly;
+  for (int b = kMercury; b <= kPluto; ++b) anomaly[b] = w.meanAnomaly[b];
   for (int round = 0; round < 6; ++round) {
-    anomaly = m + e * std::sin(anomaly / degreesPerRadian) * degreesPerRadian;
+    for (int b = kMercury; b <= kPluto; ++b) {
+      anomaly[b] =
+          w.meanAnomaly[b] + chart.eccentricity[b] * std::sin(anomaly[b] / degreesPerRadian) *
+                                 degreesPerRadian;
+    }
   }
-  return anomaly;
 }
 
-// 0 to 360.
-double TrueAnomaly(double eccentricAnomaly, double e, double degreesPerRadian) {
+// nu (0 to 360) and the radius vector r.
+void TrueAnomaly(int b, ChartRecord& chart, PlanetWork& w) {
+  const double degreesPerRadian = chart.degreesPerRadian;
+  const double e = chart.eccentricity[b];
+  const double bigE = w.eccentricAnomaly[b];
   const double t =
-      std::sqrt((1 + e) / (1 - e)) * std::tan(eccentricAnomaly / (2 * degreesPerRadian));
+      std::sqrt((1 + e) / (1 - e)) * std::tan(bigE / (2 * degreesPerRadian));
   double nu = std::atan(t) * degreesPerRadian * 2;
   if (nu < 0) nu += 360;
   if (nu > 360) nu -= 360;
-  return nu;
-}
-
-// E, nu and the radius vector r.
-void SolveOrbit(int b, ChartRecord& chart, PlanetWork& w) {
-  const double degreesPerRadian = chart.degreesPerRadian;
-  const double e = chart.eccentricity[b];
-  const double bigE = EccentricAnomaly(w.meanAnomaly[b], e, degreesPerRadian);
-  w.eccentricAnomaly[b] = bigE;
-  w.trueAnomaly[b] = TrueAnomaly(bigE, e, degreesPerRadian);
+  w.trueAnomaly[b] = nu;
   chart.helioDistance[b] = w.semiMajorAxis[b] * (1 - e * std::cos(bigE / degreesPerRadian));
 }
 
@@ -110,48 +112,43 @@ void PlaceInOrbit(int b, ChartRecord& chart, PlanetWork& w) {
   w.helioLatitude[b] = std::atan(sinLatitude / std::sqrt(1 - sinLatitude * sinLatitude));
 }
 
-// Geocentric longitude from the heliocentric place and the Sun.
+// Geocentric longitude from the heliocentric place and the Sun, and the
+// distance from the Earth (AU, rounded to single).
 void ViewFromEarth(int b, const SunWork& sun, ChartRecord& chart, const PlanetWork& w) {
   const double degreesPerRadian = chart.degreesPerRadian;
   const double sunLongitude = chart.sunTrueLongitude;
+  const double bigR = sun.distance;
   const double r = chart.helioDistance[b];
   const double cosPsi = std::cos(w.helioLatitude[b]);
   const double fromSun =
       chart.helioLongitude[b] / degreesPerRadian - sunLongitude / degreesPerRadian;
   const double y = r * cosPsi * std::sin(fromSun);
-  const double x = r * cosPsi * std::cos(fromSun) + sun.distance;
+  const double x = r * cosPsi * std::cos(fromSun) + bigR;
   // With the Sun just past 360, a planet close west of it stays above 360
   // after the one subtraction; the value goes on as it is.
   double lambda = QuadrantArcTangent(y, x, y, chart.degreesPerRadian) + sunLongitude;
   if (lambda > 360) lambda -= 360;
   chart.geoLongitude[b] = lambda;
-}
 
-// Distance from the Earth, AU, rounded to single.
-float DistanceFromEarth(int b, const SunWork& sun, const ChartRecord& chart, const PlanetWork& w) {
-  const double degreesPerRadian = chart.degreesPerRadian;
-  const double bigR = sun.distance;
-  const double r = chart.helioDistance[b];
   const double fromEarth = chart.helioLongitude[b] / degreesPerRadian -
                            chart.earthHelioLongitude / degreesPerRadian;
-  return static_cast<float>(std::sqrt(bigR * bigR + r * r -
-                                      2 * r * std::cos(w.helioLatitude[b]) *
-                                          std::cos(fromEarth) * bigR));
+  chart.geoDistance[b] = static_cast<float>(
+      std::sqrt(bigR * bigR + r * r - 2 * r * cosPsi * std::cos(fromEarth) * bigR));
 }
 
 }  // namespace
 
+// Phase by phase, each for all eight planets: the elements, Kepler's
+// equation, the true anomalies, the places in orbit, the view from the Earth.
+// The planets do not depend on one another, so the math calls of one phase
+// overlap instead of waiting in one long chain per planet.
 void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
                     PlanetWork& work) {
   const PerturbationTerms terms =
       ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
-  for (int b = kMercury; b <= kPluto; ++b) {
-    EvaluateElements(b, elements, terms, chart, work);
-    SolveOrbit(b, chart, work);
-    PlaceInOrbit(b, chart, work);
-    ViewFromEarth(b, sun, chart, work);
-  }
-  for (int b = kMercury; b <= kPluto; ++b) {
-    chart.geoDistance[b] = DistanceFromEarth(b, sun, chart, work);
-  }
+  for (int b = kMercury; b <= kPluto; ++b) EvaluateElements(b, elements, terms, chart, work);
+  EccentricAnomalies(chart, work);
+  for (int b = kMercury; b <= kPluto; ++b) TrueAnomaly(b, chart, work);
+  for (int b = kMercury; b <= kPluto; ++b) PlaceInOrbit(b, chart, work);
+  for (int b = kMercury; b <= kPluto; ++b) ViewFromEarth(b, sun, chart, work);
 }
