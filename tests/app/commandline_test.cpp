@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "library_folder.h"
 #include "app/commandline.h"
 #include "console/console.h"
 #include "report/report.h"
@@ -384,18 +385,7 @@ TEST(CommandLineChart, BeyondLatitude66NoHouses) {
 
 // The chart of the values typed into the entry form and accepted with
 // Alt+C is, number for number, the chart of the same values given as options.
-class FormAndCommandLine : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(SC_LIBRARY_FILE).parent_path());
-  }
-  void TearDown() override {
-    SetConsoleBackend(nullptr);
-    std::filesystem::current_path(previous);
-  }
-  std::filesystem::path previous;
-};
+using FormAndCommandLine = InLibraryFolder;
 
 TEST_F(FormAndCommandLine, SameChartToTheLastBit) {
   struct Case {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "library_folder.h"
 #include "report/report.h"
 #include "console/console.h"
 #include "support/golden.h"
@@ -14,16 +15,8 @@ namespace {
 
 // Runs the whole program in-process on the scripted backend, from the
 // directory that holds the built screen library.
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public InLibraryFolder {
  protected:
-  void SetUp() override {
-    previous = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(SC_LIBRARY_FILE).parent_path());
-  }
-  void TearDown() override {
-    SetConsoleBackend(nullptr);
-    std::filesystem::current_path(previous);
-  }
   // Returns true when the program ended by itself (not by the script).
   bool Run(std::vector<std::string> keys) {
     ResetConsole();
@@ -39,7 +32,6 @@ class ProgramTest : public ::testing::Test {
     }
   }
   ScriptedBackend script;
-  std::filesystem::path previous;
 };
 
 TEST_F(ProgramTest, MenuAndExit) {
