@@ -265,6 +265,6 @@ ConsoleBackend* OpenTerminalBackend();
 void CloseTerminalBackend();
 // Runs `body` on the terminal and restores the terminal however it ends.
 // Returns the exit status: 0 when the body returns; 1 when there is no
-// usable terminal or input ended by itself; 128 + the signal that ended it;
-// 2 after a ConsoleError, which is then named on stderr after `program`.
+// usable terminal, input ended by itself, or after a ConsoleError, which is
+// then named on stderr after `program`; 128 + the signal that ended it.
 int RunOnTerminal(const char* program, void (*body)());

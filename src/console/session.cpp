@@ -16,7 +16,7 @@ int RunOnTerminal(const char* program, void (*body)()) {
     status = ended.signal != 0 ? 128 + ended.signal : 1;
   } catch (const ConsoleError& failure) {
     error = failure.what();
-    status = 2;
+    status = 1;  // 2 is kept for the command line's usage errors
   }
   CloseTerminalBackend();
   SetConsoleBackend(nullptr);
