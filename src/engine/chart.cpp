@@ -23,12 +23,6 @@ void NormaliseSunAndMoon(ChartRecord& chart) {
   chart.geoLongitude[kMoon] = WithinOneTurn(chart.moonLongitude);
 }
 
-void LiftPlanetsAboveZero(ChartRecord& chart) {
-  for (int body = kMercury; body <= kPluto; ++body) {
-    if (chart.geoLongitude[body] < 0) chart.geoLongitude[body] += 360;
-  }
-}
-
 void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& chart) {
   ComputeTimeScales(birth, chart);
   ComputeAscendant(birth, chart);
@@ -37,5 +31,4 @@ void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& 
   PlanetWork planets;
   ComputePlanets(elements, sun, chart, planets);
   NormaliseSunAndMoon(chart);
-  LiftPlanetsAboveZero(chart);
 }

@@ -183,13 +183,9 @@ struct PlanetWork {
 void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
                     PlanetWork& work);
 
-// geoLongitude[9] and [10] from the Sun's and Moon's longitudes, into 0..360.
+// Last step: geoLongitude[9] and [10] from the Sun's and Moon's longitudes,
+// into 0..360.
 void NormaliseSunAndMoon(ChartRecord& chart);
-// Last step. A planet's longitude is measured from the Sun's unnormalised
-// one: with the Sun a little below 0 (far future years only) a planet just
-// east of it comes out below 0 too, and is brought up by 360. Longitudes a
-// little past 360 stay as they are.
-void LiftPlanetsAboveZero(ChartRecord& chart);
 
 // The whole computation in its fixed order. Rewrites birth.day and
 // birth.minute in place (UT day, minutes / 100), as the report expects.

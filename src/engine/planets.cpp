@@ -125,9 +125,12 @@ void ViewFromEarth(int b, const SunWork& sun, ChartRecord& chart, const PlanetWo
   const double y = r * cosPsi * std::sin(fromSun);
   const double x = r * cosPsi * std::cos(fromSun) + bigR;
   // With the Sun just past 360, a planet close west of it stays above 360
-  // after the one subtraction; the value goes on as it is.
+  // after the one subtraction; the value goes on as it is. With the Sun a
+  // little below 0 (far-future years only), a planet just east of it comes
+  // out below 0 and is brought up by one turn.
   double lambda = QuadrantArcTangent(y, x, y, chart.degreesPerRadian) + sunLongitude;
   if (lambda > 360) lambda -= 360;
+  if (lambda < 0) lambda += 360;
   chart.geoLongitude[b] = lambda;
 
   const double fromEarth = chart.helioLongitude[b] / degreesPerRadian -

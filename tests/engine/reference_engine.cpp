@@ -131,6 +131,7 @@ void ViewFromEarth(int b, const SunWork& sun, ChartRecord& chart, const PlanetWo
   // after the one subtraction; the value goes on as it is.
   double lambda = QuadrantArcTangent(y, x, y, chart.degreesPerRadian) + sunLongitude;
   if (lambda > 360) lambda -= 360;
+  if (lambda < 0) lambda += 360;  // far-future years, added since: not a speed change
   chart.geoLongitude[b] = lambda;
 }
 
