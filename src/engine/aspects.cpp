@@ -16,31 +16,15 @@ struct AspectBand {
   float angle;  // nominal separation, degrees
 };
 
-// Tested in this order; each band is the nominal angle +-5 degrees, both ends
-// included.
-constexpr AspectBand kAspectBands[] = {
-    {"Co", 0}, {"Ss", 45}, {"Sx", 60}, {"Sq", 90}, {"Tr", 120}, {"Qu", 150}, {"Op", 180},
-};
+// Each band is the nominal angle +-5 degrees, both ends included. Every
+// nominal angle is a multiple of 15 degrees and the orb is less than half of
+// 15, so a separation can lie only in the band of its nearest multiple of
+// 15: the bands by that multiple, 0 to 12 ("-" where it is no aspect).
 constexpr float kOrb = 5;
-
-// Every nominal angle is a multiple of 15 degrees, and the orb is less than
-// half of 15: a separation can lie in the band of its nearest multiple of 15
-// only. By that multiple (0 to 12), its band, or "-" about the multiples
-// that are no aspect; then "-" for a separation outside every band.
-constexpr AspectBand kNearestBand[] = {
-    kAspectBands[0], {"-", 15},  {"-", 30},       kAspectBands[1], kAspectBands[2],
-    {"-", 75},       kAspectBands[3], {"-", 105}, kAspectBands[4], {"-", 135},
-    kAspectBands[5], {"-", 165}, kAspectBands[6], {"-", 0},
+constexpr AspectBand kBandByMultipleOf15[] = {
+    {"Co", 0},  {"-", 15},   {"-", 30},  {"Ss", 45},  {"Sx", 60},  {"-", 75},  {"Sq", 90},
+    {"-", 105}, {"Tr", 120}, {"-", 135}, {"Qu", 150}, {"-", 165}, {"Op", 180},
 };
-constexpr int kNoAspect = 13;  // the last entry above, for no band at all
-
-// The first band holding the separation, tested in the order of the table.
-std::string_view FirstBand(double apart) {
-  for (const AspectBand& band : kAspectBands) {
-    if (apart >= band.angle - kOrb && apart <= band.angle + kOrb) return band.code;
-  }
-  return "-";
-}
 
 }  // namespace
 
@@ -73,15 +57,12 @@ bool InConjunction(double a, double b) { return Separation(a, b) <= kOrb; }
 // The singles are widened before they are subtracted, which makes the
 // difference exact: as singles, 5.3 and 0.3 would come out exactly 5 apart
 // instead of just over.
-// The bands do not overlap, so the one band about the nearest multiple of
-// 15, put to the same test, is the first that holds it; separations outside
-// 0..180 (longitudes outside 0..360) go through the bands in order.
+// A separation outside 0..180 (longitudes outside 0..360) is tested against
+// the band at that end; a NaN against the first, which it fails.
 std::string_view aspectCode(float a, float b) {
   const double apart = Separation(double{a}, double{b});
-  if (!(apart >= 0 && apart <= 180)) return FirstBand(apart);
-  const int nearest = static_cast<int>(apart * (1.0 / 15) + 0.5);
-  const AspectBand& near = kNearestBand[nearest];
-  const bool inBand = (apart >= near.angle - kOrb) & (apart <= near.angle + kOrb);
-  // Chosen by index, not by a jump: in the band or not is as likely either way.
-  return kNearestBand[inBand ? nearest : kNoAspect].code;
+  const double multiple = apart * (1.0 / 15) + 0.5;
+  const int nearest = multiple >= 12 ? 12 : multiple >= 1 ? static_cast<int>(multiple) : 0;
+  const AspectBand& band = kBandByMultipleOf15[nearest];
+  return apart >= band.angle - kOrb && apart <= band.angle + kOrb ? band.code : "-";
 }
