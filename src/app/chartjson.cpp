@@ -12,9 +12,6 @@
 
 namespace {
 
-// Aspect order: positions 1..10 of AspectLongitudes, as BodyIndex.
-constexpr int kAspectOrder[kBodies + 1] = {0,        kSun,    kMoon,   kMercury, kVenus, kMars,
-                                           kJupiter, kSaturn, kUranus, kNeptune, kPluto};
 constexpr int kPairs = kBodies * (kBodies - 1) / 2;
 
 // A fixed piece of text, copied whole (a constant size copies quickest) and
@@ -38,14 +35,14 @@ struct Pieces {
   Pieces() {
     const auto quoted = [](std::string_view name) { return '"' + std::string(name) + '"'; };
     for (int p = 1; p <= kBodies; ++p) {
-      bodyKey[p] = Piece(quoted(BodyName(kAspectOrder[p])) + ":{\"longitude\":");
+      bodyKey[p] = Piece(quoted(BodyName(aspectOrder[p])) + ":{\"longitude\":");
     }
     for (int s = 1; s <= 12; ++s) sign[s] = Piece(quoted(SignName(s)));
     std::size_t k = 0;
     for (int i = 1; i < kBodies; ++i) {
       for (int j = i + 1; j <= kBodies; ++j) {
-        aspect[k++] = Piece("{\"bodies\":[" + quoted(BodyName(kAspectOrder[i])) + "," +
-                            quoted(BodyName(kAspectOrder[j])) + "],\"code\":\"");
+        aspect[k++] = Piece("{\"bodies\":[" + quoted(BodyName(aspectOrder[i])) + "," +
+                            quoted(BodyName(aspectOrder[j])) + "],\"code\":\"");
       }
     }
     for (int r = 1; r <= kBodies; ++r) {
@@ -103,7 +100,7 @@ struct Writer {
 
 void WriteBody(Writer& out, const ChartRecord& chart, int position) {
   const Pieces& pieces = TextPieces();
-  const int body = kAspectOrder[position];
+  const int body = aspectOrder[position];
   const double longitude = chart.geoLongitude[body];
   out.Put(pieces.bodyKey[position]);
   out.Number(longitude);

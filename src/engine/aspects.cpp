@@ -6,11 +6,6 @@
 
 namespace {
 
-// Aspect order -> BodyIndex: Sun and Moon first, then Mercury to Pluto.
-constexpr std::array<int, kBodies + 1> kAspectBody = {0,      kSun,    kMoon,   kMercury,
-                                                      kVenus, kMars,   kJupiter, kSaturn,
-                                                      kUranus, kNeptune, kPluto};
-
 struct AspectBand {
   std::string_view code;
   float angle;  // nominal separation, degrees
@@ -31,7 +26,7 @@ constexpr AspectBand kBandByMultipleOf15[] = {
 BodyArrayF AspectLongitudes(const ChartRecord& chart) {
   BodyArrayF longitudes{};
   for (int position = 1; position <= kBodies; ++position) {
-    longitudes[position] = static_cast<float>(chart.geoLongitude[kAspectBody[position]]);
+    longitudes[position] = static_cast<float>(chart.geoLongitude[aspectOrder[position]]);
   }
   return longitudes;
 }

@@ -231,8 +231,11 @@ constexpr float kHouseLatitudeLimit = 66;  // degrees north or south; 66 itself 
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps);
 
 // Aspect order: positions 1..10 = Sun, Moon, Mercury, Venus, Mars, Jupiter,
-// Saturn, Uranus, Neptune, Pluto. The longitudes of chart.geoLongitude in
-// that order, rounded to single precision.
+// Saturn, Uranus, Neptune, Pluto, as BodyIndex (position 0 is never used).
+inline constexpr std::array<int, kBodies + 1> aspectOrder = {
+    0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
+// The longitudes of chart.geoLongitude in aspect order, rounded to single
+// precision.
 BodyArrayF AspectLongitudes(const ChartRecord& chart);
 // Separation of two longitudes (degrees, 0..360) measured the short way
 // round, 0..180: 358 and 2 are 4 degrees apart.
