@@ -3,6 +3,7 @@
 // the names and codes the report shows for them. A batch writes one for
 // every chart, so the text goes straight into room reserved for it.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -78,7 +79,7 @@ struct Writer {
       Put("null");
       return;
     }
-    at = ShortestText(at, value);
+    at = std::to_chars(at, at + 32, value).ptr;
   }
   // Text of code page 437 characters as a JSON string, trailing blanks cut;
   // at most 2 + 3 per character.

@@ -50,10 +50,6 @@ struct Horoscope {
   void Compute(const FieldTexts& texts);
 };
 
-// Writes the shortest text that reads back to `value`, exactly as
-// std::to_chars writes it (at most 24 characters), and returns its end.
-char* ShortestText(char* at, double value);
-
 // The chart as one JSON object on one line, with a line end. `birth` is the
 // birth data after the computation (its latitude places the houses).
 // WriteChartJson writes it at `at`, into room for kMostChartJsonBytes, and
