@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "fieldcheck.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ enum class Command { report, chart, batch };
 struct Request {
   Command command = Command::chart;
   FieldTexts fields;
+  std::array<std::string, entryFields.size()> values;  // as given, for messages
   std::string error;  // empty: none
   bool help = false, version = false;
 };
@@ -115,6 +117,10 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
         request.error = "option '--batch' takes no value";
         return;
       }
+      if (batch) {
+        request.error = "option '--batch' given twice";
+        return;
+      }
       batch = true;
       continue;
     }
@@ -122,6 +128,10 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
     if (option == nullptr) {
       request.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
                                             : "unexpected argument '" + std::string(name) + "'";
+      return;
+    }
+    if (given[option->field]) {
+      request.error = "option '" + std::string(name) + "' given twice";
       return;
     }
     if (!value) {
@@ -137,6 +147,7 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       return;
     }
     given[option->field] = true;
+    request.values[option->field] = *value;
     birthOptionGiven = name;
   }
   if (batch) {
@@ -152,6 +163,11 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       request.error = "missing option '" + std::string(option.option) + "'";
       return;
     }
+  }
+  if (const auto problem = CheckFields(request.fields)) {
+    const BirthOption& option = kBirthOptions[problem->field];
+    request.error = std::string(option.option) + " '" + request.values[problem->field] +
+                    "': " + problem->why;
   }
 }
 
