@@ -19,6 +19,7 @@ struct Cursor {
   // The last key typed a character on the field's last column, where the
   // cursor stays: the next one typed goes on after it, as far as a field can.
   bool pastEnd = false;
+  bool messageShown = false;  // a refusal stands on the message row until the next key
 };
 
 const EntryField& FieldOfRow(int row) {
@@ -87,7 +88,7 @@ bool AcceptFields(Cursor& cursor) {
   if (const auto problem = CheckFields(texts)) {
     ShowFormMessage(std::string(kFieldLabels[problem->field]) + ": " + problem->why);
     const EntryField& field = entryFields[problem->field];
-    cursor = Cursor{field.row, field.firstLanding};
+    cursor = Cursor{field.row, field.firstLanding, false, true};
     return false;
   }
   ReadAllFields(texts, shared.birth);
@@ -136,6 +137,7 @@ FormOutcome EntryForm() {
     if (key.empty()) continue;
     const auto code = static_cast<unsigned char>(key[0]);
     const int previousRow = cursor.row;
+    if (std::exchange(cursor.messageShown, false)) ShowFormMessage("");
     const bool pastEnd = std::exchange(cursor.pastEnd, false);
     if (key.size() == 1 && code >= 32 && code <= 126) {
       cursor.pastEnd = pastEnd;

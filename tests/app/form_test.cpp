@@ -146,6 +146,41 @@ TEST_F(FormTest, TheYearIsTypedAsTwoOrFourDigits) {
   }
 }
 
+// Characters beyond ASCII (xterm also sends Alt+I as "é") are letters in
+// the name; in the other fields they are their Alt key, if any.
+TEST_F(FormTest, AccentedLettersAreTypedIntoTheNameOnly) {
+  const std::string eAcute = CharacterKey(23, 0x82), uUmlaut = CharacterKey(22, 0x81);
+  const std::string yDiaeresis = CharacterKey(0, 0x98);
+  EXPECT_THROW(Run(Join({{eAcute, yDiaeresis}, Repeat("\r", 7),
+                         {"J", "o", "s", eAcute, " ", "M", uUmlaut, "l", "l", "e", "r"}})),
+               InputEnded);
+  EXPECT_EQ(ReadFieldText(entryFields[kZoneField]), " ");
+  EXPECT_EQ(ReadFieldText(entryFields[kNameField]), "Jos\x82 M\x81ller         ");
+  EXPECT_EQ(Screen().cursorColumn, 50);
+  // Alt+C still accepts from the name field.
+  ResetConsole();
+  WriteValidBirth();
+  EXPECT_EQ(Run(Join({Repeat("\r", 7), {"J", eAcute, kAltC}})), FormOutcome::accepted);
+  EXPECT_EQ(shared.birth.name, "J\x82n                 ");
+}
+
+// A refused Alt+C names the field on the message row and puts the cursor
+// on it; the next key takes the message away, and the mended form computes.
+TEST_F(FormTest, ARefusalStandsUntilTheNextKey) {
+  WriteValidBirth();
+  MoveCursor(entryFields[kMonthField].row, entryFields[kMonthField].firstColumn);
+  WriteText("13");
+  const auto messageRow = [] { return ScreenText(Screen()).substr(23 * 81, 80); };
+  EXPECT_THROW(Run({kAltC}), InputEnded);
+  EXPECT_EQ(messageRow().find("   Month: must be a month from 1 to 12 "), 0u) << messageRow();
+  EXPECT_EQ(Screen().cursorRow, entryFields[kMonthField].row);
+  EXPECT_EQ(Screen().cursorColumn, 39);
+  EXPECT_TRUE(Screen().cursorVisible);
+  EXPECT_EQ(Run({kAltC, "1", "2", kAltC}), FormOutcome::accepted);
+  EXPECT_EQ(messageRow(), std::string(80, ' '));
+  EXPECT_EQ(shared.birth.month, 12);
+}
+
 TEST_F(FormTest, AltXAbandonsWithoutReadingAnything) {
   shared.birth.zone = 7;
   MoveCursor(13, 39);
