@@ -406,7 +406,6 @@ TEST_F(FormAndCommandLine, SameChartToTheLastBit) {
     keys.push_back(ExtendedKey(kScanAltC));
     ResetConsole();
     shared = SharedBlock{};
-    EmptyWheelCells();
     ScriptedBackend script(keys);
     SetConsoleBackend(&script);
     EXPECT_THROW(Startup(), InputEnded);  // the script ends on the header page
