@@ -31,7 +31,6 @@ void computeChart(const BirthData& birth, ChartRecord& chart) {
     LoadElementTables(loaded);
     return loaded;
   }();
-  chart = ChartRecord{};
   ComputeTimeScales(birth, chart);
   ComputeAscendant(birth, chart);
   const SunWork sun = ComputeSun(chart);
@@ -41,6 +40,7 @@ void computeChart(const BirthData& birth, ChartRecord& chart) {
   NormaliseSunAndMoon(chart);
   SetMoonOrbit(chart);
   chart.hasHouses = ComputeHouses(chart, birth.latitude, chart.houses);
+  if (!chart.hasHouses) chart.houses = HouseCusps{};
   ComputeAspects(chart);
 }
 

@@ -219,7 +219,9 @@ void NormaliseSunAndMoon(ChartRecord& chart);
 // and conjunctions. Allocates nothing; any input at all returns (odd input
 // gives odd numbers).
 ChartRecord computeChart(const BirthData& birth);
-// The same into a chart the caller holds (every field is written).
+// The same into a chart the caller holds: every field the engine fills is
+// written (slots no body uses, such as the Sun's heliocentric entries, are
+// left as they were: zero in a new record).
 void computeChart(const BirthData& birth, ChartRecord& chart);
 
 // ---------------------------------------------------------------------------
