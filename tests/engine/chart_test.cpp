@@ -31,11 +31,11 @@ TEST(ChartTest, BicentennialRecord) {
 }
 
 // A chart computed into a record that held another chart is the fresh
-// chart: nothing of the old one is left, the Moon's orbit, houses and pairs
-// included.
+// chart in everything the engine fills, the Moon's orbit, houses and pairs
+// included; slots no body uses keep what they held.
 TEST(ChartTest, ComputedOverAnotherChartIsTheFreshChart) {
   const ChartRecord fresh = Compute(Bicentennial());
-  ChartRecord chart = Compute(Birth(8, 23, 59, 31, 12, 1899, -33.9f, -151.2f));
+  ChartRecord chart = Compute(Birth(8, 23, 59, 31, 12, 1899, -70, -151.2f));  // no houses
   for (BodyArrayD* a : {&chart.helioDistance, &chart.helioLongitude, &chart.nodeLongitude,
                         &chart.eccentricity, &chart.inclination}) {
     (*a)[kSun] = -7;
@@ -45,14 +45,19 @@ TEST(ChartTest, ComputedOverAnotherChartIsTheFreshChart) {
     const auto i = static_cast<std::size_t>(b);
     EXPECT_EQ(chart.geoLongitude[i], fresh.geoLongitude[i]) << b;
     EXPECT_EQ(chart.geoDistance[i], fresh.geoDistance[i]) << b;
-    EXPECT_EQ(chart.nodeLongitude[i], fresh.nodeLongitude[i]) << b;
+    EXPECT_EQ(chart.helioDistance[i], b == kSun ? -7 : fresh.helioDistance[i]) << b;
+    EXPECT_EQ(chart.nodeLongitude[i], b == kSun ? -7 : fresh.nodeLongitude[i]) << b;
   }
-  EXPECT_EQ(chart.helioDistance[kSun], 0);
   EXPECT_EQ(chart.nodeLongitude[kMoon], MoonNodeLongitude(fresh.centuries));
   EXPECT_EQ(chart.eccentricity[kMoon], Single(0.0549f));
+  EXPECT_TRUE(chart.hasHouses);
   EXPECT_EQ(chart.houses.placidusCusp, fresh.houses.placidusCusp);
   EXPECT_EQ(chart.aspectCodes, fresh.aspectCodes);
   EXPECT_EQ(chart.inConjunction, fresh.inConjunction);
+  // And back beyond 66 degrees: no houses, the cusps of the chart before gone.
+  computeChart(Birth(8, 23, 59, 31, 12, 1899, -70, -151.2f), chart);
+  EXPECT_FALSE(chart.hasHouses);
+  EXPECT_EQ(chart.houses.placidusCusp[1], 0);
 }
 
 // Beyond 66 degrees of latitude the chart has no houses, and its cusps stay
