@@ -20,7 +20,7 @@ configure() { cmake -S . -B "$1" -DCMAKE_INSTALL_PREFIX="$PWD/$1/never-installed
 
 stage "build and test (optimised, with line numbers)"
 configure build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DSC_TESTS=ON -DSC_BENCH=ON
+  -DSC_TESTS=ON -DSC_BENCH=ON -DSC_WERROR=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" -LE terminal
 # The terminal tests spend their time waiting for tmux: the sanitizer build
@@ -30,7 +30,7 @@ terminal_tests=$!
 trap 'kill "$terminal_tests" 2>/dev/null || true' EXIT
 
 stage "sanitizer build: unit, golden and hostile-input tests"
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DSC_SANITIZE=ON -DSC_TESTS=ON
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DSC_SANITIZE=ON -DSC_TESTS=ON -DSC_WERROR=ON
 cmake --build build-asan -j"$jobs" --target unit_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -L unit

@@ -1,6 +1,7 @@
-// Charts per second of `starcompass chart --batch`, end to end on one core:
-// CSV lines read from a file, each turned into a chart and written out as a
-// JSON line (to /dev/null). allocs/chart counts heap allocations per chart
+// Charts per second of `starcompass chart --batch`, end to end: CSV lines
+// read from a file, each turned into a chart and written out as a JSON line
+// (to /dev/null); with --jobs 1 (one core) and with every core (jobs:0). The
+// rate is per second of wall time. allocs/chart counts heap allocations per chart
 // over whole runs, the run's own set-up included.
 #include <benchmark/benchmark.h>
 
@@ -9,13 +10,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "allocation_counter.h"
 #include "app/app.h"
 
 namespace {
 
-constexpr int kBirths = 4096;
+constexpr int kBirths = 16384;
 
 // Distinct births between 1800 and 2100 as the fields would be typed, with a
 // header line and a quoted name now and then.
@@ -42,7 +44,10 @@ void BM_ChartBatch(benchmark::State& state) {
   std::FILE* in = std::tmpfile();
   std::fwrite(text.data(), 1, text.size(), in);
   std::FILE* out = std::fopen("/dev/null", "w");
-  const std::string_view arguments[] = {"chart", "--batch"};
+  const auto cores = static_cast<std::int64_t>(std::thread::hardware_concurrency());
+  const std::string jobs = std::to_string(state.range(0) == 0 ? cores : state.range(0));
+  const std::string_view arguments[] = {"chart", "--batch", "--jobs", jobs};
+  state.counters["jobs"] = std::stod(jobs);
   const CommandStreams streams{in, out, stderr, true};
   std::int64_t charts = 0;
   const std::uint64_t before = allocations.load();
@@ -57,7 +62,7 @@ void BM_ChartBatch(benchmark::State& state) {
   std::fclose(out);
   std::fclose(in);
 }
-BENCHMARK(BM_ChartBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartBatch)->ArgName("jobs")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

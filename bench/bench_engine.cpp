@@ -1,9 +1,8 @@
 // Charts per second from wall time, as a user waits for them, for a few
 // thousand distinct instants between 1800 and 2100:
-//   - BM_Engine: the engine alone, from birth data to a filled chart record;
-//   - BM_FullChart: everything the report computes from it as well: the
-//     house cusps, the aspect codes of the 45 pairs, the oppositions and
-//     conjunctions.
+//   - BM_FullChart: the engine, from birth data to a complete chart record:
+//     positions, the Moon's orbit, the house cusps, the aspect codes of the
+//     45 pairs, the oppositions and conjunctions.
 // The allocs/chart counter counts heap allocations inside the timed loop;
 // it must read 0.
 #include <benchmark/benchmark.h>
@@ -42,8 +41,6 @@ std::vector<Instant> DistinctInstants(std::size_t count) {
 template <typename ChartStep>
 void ChartsPerSecond(benchmark::State& state, ChartStep chart) {
   const std::vector<Instant> instants = DistinctInstants(4096);
-  ElementTables elements;
-  LoadElementTables(elements);
   BirthData birth;
   std::size_t i = 0;
   const std::uint64_t before = allocations.load();
@@ -58,7 +55,7 @@ void ChartsPerSecond(benchmark::State& state, ChartStep chart) {
     birth.year = at.year;
     birth.latitude = at.latitude;
     birth.longitude = at.longitude;
-    chart(birth, elements);
+    chart(birth);
     benchmark::ClobberMemory();
   }
   const std::uint64_t during = allocations.load() - before;
@@ -67,33 +64,12 @@ void ChartsPerSecond(benchmark::State& state, ChartStep chart) {
       static_cast<double>(during) / static_cast<double>(state.iterations());
 }
 
-void BM_Engine(benchmark::State& state) {
-  ChartRecord chart;
-  ChartsPerSecond(state, [&chart](BirthData& birth, const ElementTables& elements) {
-    computeChart(birth, elements, chart);
-    benchmark::DoNotOptimize(chart);
-  });
-}
-BENCHMARK(BM_Engine)->UseRealTime();
-
+// The whole chart: positions, the Moon's orbit, houses, aspects and pairs.
 void BM_FullChart(benchmark::State& state) {
   ChartRecord chart;
-  HouseCusps cusps;
-  ChartsPerSecond(state, [&](BirthData& birth, const ElementTables& elements) {
-    computeChart(birth, elements, chart);
-    benchmark::DoNotOptimize(ComputeHouses(chart, birth.latitude, cusps));
-    const BodyArrayF longitudes = AspectLongitudes(chart);
-    int pairs = 0;
-    for (int a = 1; a < kBodies; ++a) {
-      for (int b = a + 1; b <= kBodies; ++b) {
-        benchmark::DoNotOptimize(aspectCode(longitudes[a], longitudes[b]));
-        pairs += InOpposition(chart.geoLongitude[a], chart.geoLongitude[b]);
-        pairs += InConjunction(chart.geoLongitude[a], chart.geoLongitude[b]);
-      }
-    }
-    benchmark::DoNotOptimize(pairs);
+  ChartsPerSecond(state, [&chart](const BirthData& birth) {
+    computeChart(birth, chart);
     benchmark::DoNotOptimize(chart);
-    benchmark::DoNotOptimize(cusps);
   });
 }
 BENCHMARK(BM_FullChart)->UseRealTime();

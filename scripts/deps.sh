@@ -6,7 +6,7 @@
 set -euo pipefail
 want=(g++ cmake make libncurses-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev dpkg-dev xvfb xterm xdotool)
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format dpkg-dev xvfb xterm xdotool)
 fi
 
 # Without dpkg this is no Debian system: say what is needed and stop.

@@ -10,12 +10,13 @@
 
 #include "engine/engine.h"
 
-// The one shared block, static lifetime for the whole run.
+// The one shared block of the form and the menu loop, static lifetime for
+// the whole run. Nothing outside the app reaches it: the report is handed
+// the birth and the chart.
 struct SharedBlock {
   BirthData birth;
   ChartRecord chart;
-  ElementTables elements;  // working coefficient arrays of the planets
-  float quitFlag = 0;      // 1: the menu ends the program on its next pass
+  float quitFlag = 0;  // 1: the menu ends the program on its next pass
 };
 extern SharedBlock shared;
 

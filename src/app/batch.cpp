@@ -1,11 +1,16 @@
 // A batch of births: CSV lines in, one JSON line out for each birth. A line
-// that is not a birth is named on stderr and the batch goes on.
+// that is not a birth is named on stderr and the batch goes on. Several
+// workers compute a window of lines side by side; the output is the same,
+// byte for byte, as one line after another.
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "commandline.h"
 #include "fieldcheck.h"
@@ -106,45 +111,196 @@ bool IsHeader(std::string_view line) {
   return true;
 }
 
-}  // namespace
-
-int RunBatch(std::FILE* in, Output& out, std::FILE* err) {
+// One worker's part of the batch: its own horoscope and field texts, so
+// that workers share nothing but the lines they read.
+struct LineWorker {
   Horoscope horoscope;
   FieldTexts texts;
   std::array<std::string, kFields + 1> values;
-  char* buffer = nullptr;
-  std::size_t capacity = 0;
-  bool bad = false;
-  // Typed at a terminal, each chart is shown as soon as its line ends.
-  const bool typed = isatty(fileno(in)) != 0;
-  for (long number = 1;; ++number) {
-    const ssize_t read = getline(&buffer, &capacity, in);
-    if (read < 0) break;
-    std::string_view line(buffer, static_cast<std::size_t>(read));
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    // A byte order mark, as some spreadsheets write at the start.
-    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-    if (TrimBlanks(line).empty() || IsHeader(line)) continue;
-    const std::string why = ReadBirthLine(line, texts, values);
-    if (!why.empty()) {
-      // What came before goes out first, so that a terminal shows it in order.
-      out.Flush();
-      std::fprintf(err, "%s: line %ld: %s\n", kProgramName, number, why.c_str());
-      bad = true;
-      continue;
-    }
+  // The chart of one line written at `at` (room for kMostChartJsonBytes);
+  // returns the end, or nullptr with `why` set when the line is no birth.
+  char* Chart(std::string_view line, char* at, std::string& why) {
+    why = ReadBirthLine(line, texts, values);
+    if (!why.empty()) return nullptr;
     horoscope.Compute(texts);
-    out.Grow(WriteChartJson(out.Room(kMostChartJsonBytes), horoscope.birth, horoscope.chart));
-    if (typed) out.Flush();
+    return WriteChartJson(at, horoscope.birth, horoscope.chart);
   }
-  const bool readFailed = std::ferror(in) != 0;
-  const int readError = errno;
-  std::free(buffer);
-  if (readFailed) {
+};
+
+// The input, line by line: line ends, a byte order mark, blank lines and
+// header lines taken off.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* in) : in_(in) {}
+  ~LineReader() { std::free(buffer_); }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  // The next line that may be a birth, and its number; false at the end.
+  bool Next(std::string_view& line, long& number) {
+    for (;;) {
+      const ssize_t read = getline(&buffer_, &capacity_, in_);
+      if (read < 0) return false;
+      number = ++number_;
+      line = std::string_view(buffer_, static_cast<std::size_t>(read));
+      if (line.ends_with('\n')) line.remove_suffix(1);
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      // A byte order mark, as some spreadsheets write at the start.
+      if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+      if (!TrimBlanks(line).empty() && !IsHeader(line)) return true;
+    }
+  }
+  // 0 when the input was read to its end, else 1 with the reason on `err`.
+  int Status(Output& out, std::FILE* err) const {
+    if (std::ferror(in_) == 0) return 0;
+    const int readError = errno;
     out.Flush();
     std::fprintf(err, "%s: cannot read the input: %s\n", kProgramName, std::strerror(readError));
     return 1;
   }
-  return bad ? 1 : 0;
+
+ private:
+  std::FILE* in_;
+  char* buffer_ = nullptr;
+  std::size_t capacity_ = 0;
+  long number_ = 0;
+};
+
+// A line that is not a birth, named on stderr; what came before goes out
+// first, so that a terminal shows both in order.
+void ReportBadLine(Output& out, std::FILE* err, long number, const std::string& why) {
+  out.Flush();
+  std::fprintf(err, "%s: line %ld: %s\n", kProgramName, number, why.c_str());
+}
+
+// One line at a time: typed at a terminal, each chart is shown as soon as
+// its line ends.
+int RunBatchInline(LineReader& reader, Output& out, std::FILE* err, bool typed) {
+  LineWorker worker;
+  std::string why;
+  std::string_view line;
+  long number = 0;
+  bool bad = false;
+  while (reader.Next(line, number)) {
+    char* end = worker.Chart(line, out.Room(kMostChartJsonBytes), why);
+    if (end == nullptr) {
+      ReportBadLine(out, err, number, why);
+      bad = true;
+      continue;
+    }
+    out.Grow(end);
+    if (typed) out.Flush();
+  }
+  const int status = reader.Status(out, err);
+  return status != 0 ? status : bad ? 1 : 0;
+}
+
+// A window of lines computed side by side: each of `jobs` workers takes an
+// equal run of consecutive lines and writes their charts into its own text;
+// the texts then go out in input order. Memory stays bounded by the window,
+// whatever the input's length.
+class BatchWindow {
+ public:
+  static constexpr std::size_t kLinesPerJob = 512;
+  explicit BatchWindow(int jobs) : parts_(static_cast<std::size_t>(jobs)) {}
+
+  // Reads up to a window of lines; false when there was none.
+  bool Fill(LineReader& reader) {
+    lines_.clear();
+    std::string_view line;
+    long number = 0;
+    while (lines_.size() < kLinesPerJob * parts_.size() && reader.Next(line, number)) {
+      lines_.push_back({number, std::string(line)});
+    }
+    return !lines_.empty();
+  }
+
+  // Computes every line of the window, one thread per part but the first,
+  // which this thread computes.
+  void Compute() {
+    const std::size_t share = (lines_.size() + parts_.size() - 1) / parts_.size();
+    std::vector<std::thread> threads;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+      const std::size_t first = std::min(p * share, lines_.size());
+      const std::size_t last = std::min(first + share, lines_.size());
+      if (p == 0) continue;
+      threads.emplace_back([this, p, first, last] { ComputePart(parts_[p], first, last); });
+    }
+    ComputePart(parts_[0], 0, std::min(share, lines_.size()));
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  // Writes the charts in input order, naming the bad lines as they come;
+  // true when every line was a birth.
+  bool Write(Output& out, std::FILE* err) const {
+    bool allGood = true;
+    for (const Part& part : parts_) {
+      for (const LineResult& result : part.results) {
+        if (!result.why.empty()) {
+          ReportBadLine(out, err, lines_[result.line].number, result.why);
+          allGood = false;
+        } else {
+          out.Append(std::string_view(part.text).substr(result.begin, result.end - result.begin));
+        }
+      }
+    }
+    return allGood;
+  }
+
+ private:
+  struct NumberedLine {
+    long number;
+    std::string text;
+  };
+  struct LineResult {
+    std::size_t line;        // index into the window
+    std::size_t begin, end;  // the chart's place in the part's text
+    std::string why;         // not empty: the line is no birth
+  };
+  struct Part {
+    LineWorker worker;
+    std::string text;
+    std::vector<LineResult> results;
+  };
+
+  void ComputePart(Part& part, std::size_t first, std::size_t last) const {
+    part.results.clear();
+    std::size_t size = 0;
+    for (std::size_t i = first; i < last; ++i) {
+      if (part.text.size() < size + kMostChartJsonBytes) {
+        part.text.resize(std::max(2 * part.text.size(), size + kMostChartJsonBytes));
+      }
+      LineResult result{i, size, size, {}};
+      const char* end = part.worker.Chart(lines_[i].text, part.text.data() + size, result.why);
+      if (end != nullptr) {
+        size = static_cast<std::size_t>(end - part.text.data());
+        result.end = size;
+      }
+      part.results.push_back(std::move(result));
+    }
+  }
+
+  std::vector<NumberedLine> lines_;
+  std::vector<Part> parts_;
+};
+
+}  // namespace
+
+int BatchJobs(int asked) {
+  if (asked > 0) return asked;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+int RunBatch(std::FILE* in, Output& out, std::FILE* err, int jobs) {
+  LineReader reader(in);
+  const bool typed = isatty(fileno(in)) != 0;
+  if (jobs <= 1 || typed) return RunBatchInline(reader, out, err, typed);
+  BatchWindow window(jobs);
+  bool bad = false;
+  while (window.Fill(reader)) {
+    window.Compute();
+    bad = !window.Write(out, err) || bad;
+  }
+  const int status = reader.Status(out, err);
+  return status != 0 ? status : bad ? 1 : 0;
 }

@@ -134,29 +134,27 @@ void WriteCusps(Writer& out, const std::array<float, 14>& cusps) {
   out.Put(']');
 }
 
-void WriteHouses(Writer& out, const BirthData& birth, const ChartRecord& chart) {
-  HouseCusps cusps;
-  if (!ComputeHouses(chart, birth.latitude, cusps)) {
+void WriteHouses(Writer& out, const ChartRecord& chart) {
+  if (!chart.hasHouses) {
     out.Put("\"houses\":null");
     return;
   }
   out.Put("\"houses\":{\"placidus\":");
-  WriteCusps(out, cusps.placidusCusp);
+  WriteCusps(out, chart.houses.placidusCusp);
   out.Put(",\"equal\":");
-  WriteCusps(out, cusps.equalCusp);
+  WriteCusps(out, chart.houses.equalCusp);
   out.Put('}');
 }
 
 void WriteAspects(Writer& out, const ChartRecord& chart) {
   const Pieces& pieces = TextPieces();
-  const BodyArrayF longitude = AspectLongitudes(chart);
   out.Put("\"aspects\":[");
   std::size_t k = 0;
   for (int i = 1; i < kBodies; ++i) {
     for (int j = i + 1; j <= kBodies; ++j) {
       if (k > 0) out.Put(',');
       out.Put(pieces.aspect[k++]);
-      out.Put(aspectCode(longitude[i], longitude[j]));
+      out.Put(chart.aspectCodes[i][j]);
       out.Put("\"}");
     }
   }
@@ -164,15 +162,14 @@ void WriteAspects(Writer& out, const ChartRecord& chart) {
 }
 
 // The pairs, r before s in BodyIndex order, as the report lists them.
-void WritePairs(Writer& out, std::string_view key, const ChartRecord& chart,
-                bool (*holds)(double, double)) {
+void WritePairs(Writer& out, std::string_view key, const PairTable<bool>& holds) {
   const Pieces& pieces = TextPieces();
   out.Put(key);
   out.Put('[');
   bool first = true;
   for (int r = 1; r < kBodies; ++r) {
     for (int s = r + 1; s <= kBodies; ++s) {
-      if (!holds(chart.geoLongitude[r], chart.geoLongitude[s])) continue;
+      if (!holds[r][s]) continue;
       if (!first) out.Put(',');
       first = false;
       out.Put(pieces.pair[r][s]);
@@ -201,11 +198,11 @@ char* WriteChartJson(char* at, const BirthData& birth, const ChartRecord& chart)
     WriteBody(out, chart, position);
   }
   out.Put("},");
-  WriteHouses(out, birth, chart);
+  WriteHouses(out, chart);
   out.Put(',');
   WriteAspects(out, chart);
-  WritePairs(out, ",\"oppositions\":", chart, InOpposition);
-  WritePairs(out, ",\"conjunctions\":", chart, InConjunction);
+  WritePairs(out, ",\"oppositions\":", chart.inOpposition);
+  WritePairs(out, ",\"conjunctions\":", chart.inConjunction);
   out.Put("}\n");
   return out.at;
 }

@@ -3,6 +3,7 @@
 // is written, so a usage error writes its two lines on stderr and nothing else.
 #include <langinfo.h>
 
+#include <charconv>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -18,7 +19,8 @@ constexpr std::string_view kUsage =
     "Usage: starcompass                  the interactive program (full screen)\n"
     "       starcompass report BIRTH     every page of the report, as text\n"
     "       starcompass chart BIRTH      the chart as one JSON object\n"
-    "       starcompass chart --batch    births as CSV on stdin, a JSON line for each\n"
+    "       starcompass chart --batch [--jobs N]\n"
+    "                                    births as CSV on stdin, a JSON line for each\n"
     "       starcompass --help | -h      this text\n"
     "       starcompass --version        name and version\n"
     "\n"
@@ -44,7 +46,9 @@ constexpr std::string_view kUsage =
     "  zone,time,day,month,year,lat,lon,name\n"
     "A line starting with \"zone\" is a header and is skipped, and so is an empty\n"
     "line; any field may be quoted (\"Smith, Ann\"). A line that is not a birth is\n"
-    "named on stderr with its number, and the batch goes on.\n"
+    "named on stderr with its number, and the batch goes on. Every core computes\n"
+    "by default; --jobs N uses N (1: one line after another). The output is the\n"
+    "same whatever N, in the order of the lines.\n"
     "\n"
     "Keys of the interactive program:\n"
     "  menu    H horoscope, B astrology background, G glossary, L latitude and\n"
@@ -83,6 +87,7 @@ struct Request {
   Command command = Command::chart;
   FieldTexts fields;
   std::array<std::string, entryFields.size()> values;  // as given, for messages
+  int jobs = 0;  // batch workers; 0: every core
   std::string error;  // empty: none
   bool help = false, version = false;
 };
@@ -92,6 +97,16 @@ const BirthOption* FindBirthOption(std::string_view name) {
     if (option.option == name) return &option;
   }
   return nullptr;
+}
+
+// The value of --jobs: a whole number 1 to kMostJobs; 0 when it is none.
+constexpr int kMostJobs = 1024;
+int JobsValue(std::string_view text) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  return error == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMostJobs
+             ? jobs
+             : 0;
 }
 
 // Reads the options after the command.
@@ -127,6 +142,26 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       batch = true;
       continue;
     }
+    if (name == "--jobs" && request.command == Command::chart) {
+      if (request.jobs != 0) {
+        request.error = "option '--jobs' given twice";
+        return;
+      }
+      if (!value) {
+        if (i + 1 == arguments.size()) {
+          request.error = "option '--jobs' needs a value";
+          return;
+        }
+        value = arguments[++i];
+      }
+      request.jobs = JobsValue(*value);
+      if (request.jobs == 0) {
+        request.error = "--jobs: '" + std::string(*value) + "' is not a number of workers from 1 to " +
+                        std::to_string(kMostJobs);
+        return;
+      }
+      continue;
+    }
     const BirthOption* option = FindBirthOption(name);
     if (option == nullptr) {
       request.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
@@ -152,6 +187,10 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
     given[option->field] = true;
     request.values[option->field] = *value;
     birthOptionGiven = name;
+  }
+  if (request.jobs != 0 && !batch) {
+    request.error = "'--jobs' is for '--batch' alone";
+    return;
   }
   if (batch) {
     if (!birthOptionGiven.empty()) {
@@ -241,7 +280,8 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
     return 2;
   }
   if (request.command == Command::batch) {
-    return Finish(out, streams.err, RunBatch(streams.in, out, streams.err));
+    return Finish(out, streams.err,
+                  RunBatch(streams.in, out, streams.err, BatchJobs(request.jobs)));
   }
   Horoscope horoscope;
   horoscope.Compute(request.fields);

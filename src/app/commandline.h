@@ -41,17 +41,14 @@ std::string PutFieldValue(FieldTexts& texts, EntryFieldIndex index, std::string_
 void BlankFields(FieldTexts& texts);
 
 // The horoscope of the fields: the birth data read from them and the chart
-// the engine computes from it, on element tables loaded once.
+// the engine computes from it.
 struct Horoscope {
   BirthData birth;
   ChartRecord chart;
-  ElementTables elements;
-  Horoscope();
   void Compute(const FieldTexts& texts);
 };
 
-// The chart as one JSON object on one line, with a line end. `birth` is the
-// birth data after the computation (its latitude places the houses).
+// The chart as one JSON object on one line, with a line end.
 // WriteChartJson writes it at `at`, into room for kMostChartJsonBytes, and
 // returns its end.
 constexpr std::size_t kMostChartJsonBytes = 16384;  // about 6,000 at the very most
@@ -61,9 +58,13 @@ std::string ChartJson(const BirthData& birth, const ChartRecord& chart);
 // Writes every page of the report, each page's 25 rows with trailing blanks
 // cut, pages separated by a line holding a form feed. UTF-8, or the plain
 // characters when `utf8` is false.
-void PrintReport(const BirthData& birth, ChartRecord& chart, bool utf8, Output& out);
+void PrintReport(const BirthData& birth, const ChartRecord& chart, bool utf8, Output& out);
 
-// Reads births as CSV lines from `in` and gathers one JSON line for each;
-// a bad line is named on `err` and skipped. Returns 0 when every line was a
-// birth, 1 when any was not or the input could not be read.
-int RunBatch(std::FILE* in, Output& out, std::FILE* err);
+// Reads births as CSV lines from `in` and gathers one JSON line for each,
+// in input order; a bad line is named on `err` and skipped. `jobs` workers
+// compute side by side (1: one line after another, as a terminal typing
+// the lines needs). Returns 0 when every line was a birth, 1 when any was
+// not or the input could not be read.
+int RunBatch(std::FILE* in, Output& out, std::FILE* err, int jobs);
+// The workers for `--jobs asked`: asked itself, or every core for 0.
+int BatchJobs(int asked);

@@ -29,7 +29,6 @@ void ReadAllFields(const FieldTexts& texts, BirthData& birth) {
   const double time = TextToNumber(texts[kTimeField]);
   birth.hour = static_cast<float>(std::trunc(time));
   birth.minute = static_cast<float>((time - birth.hour) * 100);
-  birth.minuteShown = birth.minute;
   birth.day = FieldNumber(texts, kDayField);
   birth.month = FieldNumber(texts, kMonthField);
   birth.year = FieldNumber(texts, kYearField);

@@ -54,12 +54,7 @@ void BlankFields(FieldTexts& texts) {
   }
 }
 
-Horoscope::Horoscope() { LoadElementTables(elements); }
-
 void Horoscope::Compute(const FieldTexts& texts) {
   ReadAllFields(texts, birth);
-  // The program sets the record's constant at start-up; the engine uses it
-  // from the first step on.
-  chart.degreesPerRadian = kDegreesPerRadian;
-  computeChart(birth, elements, chart);
+  computeChart(birth, chart);
 }

@@ -58,7 +58,7 @@ bool IsBlank(const ScreenModel& screen) {
 
 }  // namespace
 
-void PrintReport(const BirthData& birth, ChartRecord& chart, bool utf8, Output& out) {
+void PrintReport(const BirthData& birth, const ChartRecord& chart, bool utf8, Output& out) {
   PagePrinter printer(utf8, out);
   ResetConsole();
   SetConsoleBackend(&printer);

@@ -153,7 +153,6 @@ void Startup() {
   SetCursorVisible(false);
   ShowFirstScreen("title2");
   WaitKey();
-  shared.chart.degreesPerRadian = kDegreesPerRadian;
   MainMenu();
 }
 
@@ -183,13 +182,12 @@ void MainMenu() {
 }
 
 void HoroscopePath() {
-  LoadElementTables(shared.elements);
   ShowScreen("input2");
   // Without a usable entry screen the form runs over a blank screen, not
   // over the menu, whose text would otherwise be read back as the fields.
   if (shell.displayStatus != 0) ClearScreen();
   if (EntryForm() == FormOutcome::abandoned) return;
-  computeChart(shared.birth, shared.elements, shared.chart);
+  computeChart(shared.birth, shared.chart);
   switch (ReportDriver(shared.birth, shared.chart)) {
     case ReportEnd::another: shared.quitFlag = 0; break;
     case ReportEnd::noMore: shared.quitFlag = 1; break;

@@ -61,3 +61,14 @@ std::string_view aspectCode(float a, float b) {
   const AspectBand& band = kBandByMultipleOf15[nearest];
   return apart >= band.angle - kOrb && apart <= band.angle + kOrb ? band.code : "-";
 }
+
+void ComputeAspects(ChartRecord& chart) {
+  const BodyArrayF longitude = AspectLongitudes(chart);
+  for (int i = 1; i < kBodies; ++i) {
+    for (int j = i + 1; j <= kBodies; ++j) {
+      chart.aspectCodes[i][j] = aspectCode(longitude[i], longitude[j]);
+      chart.inOpposition[i][j] = InOpposition(chart.geoLongitude[i], chart.geoLongitude[j]);
+      chart.inConjunction[i][j] = InConjunction(chart.geoLongitude[i], chart.geoLongitude[j]);
+    }
+  }
+}

@@ -23,7 +23,14 @@ void NormaliseSunAndMoon(ChartRecord& chart) {
   chart.geoLongitude[kMoon] = WithinOneTurn(chart.moonLongitude);
 }
 
-void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& chart) {
+void computeChart(const BirthData& birth, ChartRecord& chart) {
+  // The element tables never change: loaded once, read by every chart (and
+  // by every thread of a batch).
+  static const ElementTables elements = [] {
+    ElementTables loaded;
+    LoadElementTables(loaded);
+    return loaded;
+  }();
   ComputeTimeScales(birth, chart);
   ComputeAscendant(birth, chart);
   const SunWork sun = ComputeSun(chart);
@@ -31,4 +38,14 @@ void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& 
   PlanetWork planets;
   ComputePlanets(elements, sun, chart, planets);
   NormaliseSunAndMoon(chart);
+  SetMoonOrbit(chart);
+  chart.hasHouses = ComputeHouses(chart, birth.latitude, chart.houses);
+  if (!chart.hasHouses) chart.houses = HouseCusps{};
+  ComputeAspects(chart);
+}
+
+ChartRecord computeChart(const BirthData& birth) {
+  ChartRecord chart;
+  computeChart(birth, chart);
+  return chart;
 }

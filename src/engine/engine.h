@@ -22,13 +22,13 @@ using BodyArrayD = std::array<double, kBodies + 1>;
 using BodyArrayF = std::array<float, kBodies + 1>;
 
 // What the user typed, read back from the entry form. All numbers are
-// single precision, converted as they stand (no range checks).
+// single precision, converted as they stand (no range checks). The engine
+// only reads it.
 struct BirthData {
   float zone = 0;         // 1 GMT 2 EST 3 EDT 4 CST 5 CDT 6 MST 7 MDT 8 PST 9 PDT
   float hour = 0;         // whole hours of the local clock time
-  float minute = 0;       // minutes as typed; the engine divides it by 100 in place
-  float minuteShown = 0;  // minutes as typed, kept for the report
-  float day = 0;          // day of month; the engine rewrites it as the UT day
+  float minute = 0;       // minutes of the local clock time, as typed
+  float day = 0;          // day of month, as typed
   float month = 0;        // 1..12
   float year = 0;         // four digits
   float latitude = 0;     // degrees, north positive
@@ -36,9 +36,31 @@ struct BirthData {
   std::string name = std::string(20, ' ');  // exactly the 20 characters shown
 };
 
+// House cusps in degrees, single precision, 0..360 (360.0 itself can occur).
+// Index 0 is never used; cusp 13 repeats cusp 1 to close the twelfth house.
+struct HouseCusps {
+  std::array<float, 14> placidusCusp{};
+  std::array<float, 14> equalCusp{};
+  std::array<float, 13> placidusDegreeInSign{};  // cusp minus the start of its sign, 0..30
+  std::array<float, 13> equalDegreeInSign{};
+};
+
+// Aspect order: positions 1..10 = Sun, Moon, Mercury, Venus, Mars, Jupiter,
+// Saturn, Uranus, Neptune, Pluto, as BodyIndex (position 0 is never used).
+inline constexpr std::array<int, kBodies + 1> aspectOrder = {
+    0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
+
+// A table over pairs of bodies; [i][j] with i < j is used, the rest stays empty.
+template <typename T>
+using PairTable = std::array<std::array<T, kBodies + 1>, kBodies + 1>;
+
 // The computed state of one horoscope. Angles in degrees, distances in AU.
 // Widths are deliberate: single fields are rounded to float where stored.
+// computeChart fills all of it; everyone after only reads it.
 struct ChartRecord {
+  // Time scales: the local clock time carried to Greenwich.
+  float clockMinutes = 0;       // the minutes as a fraction, minute / 100 (0.30 for 30)
+  float utDay = 0;              // day of month plus the UT fraction; may pass the month's end
   float ascendant = 0;          // ecliptic longitude of the ascendant, 0..360
   double centuries = 0;         // T = (julianDay - 2415020.0) / 36525
   BodyArrayD geoLongitude{};    // geocentric ecliptic longitude, 1..10
@@ -47,17 +69,23 @@ struct ChartRecord {
   float moonPhaseAngle = 0;     // 180 - Sun + Moon, 0..360 (new moon 180)
   double sunTrueLongitude = 0;  // before the final normalisation; may pass 360 (far
                                 // in the future, fall a little below 0)
-  float dayAsEntered = 0;       // day of month as typed
   BodyArrayF geoDistance{};     // distance from the Earth; [9] Sun, [10] Moon
-  BodyArrayD nodeLongitude{};   // longitude of the ascending node; [10] by the report
+  BodyArrayD nodeLongitude{};   // longitude of the ascending node; [10] the Moon's orbit
   BodyArrayD helioDistance{};   // radius vector; [10] the Moon's from the Sun
   BodyArrayD helioLongitude{};  // heliocentric ecliptic longitude, 1..8
-  BodyArrayD eccentricity{};    // orbital eccentricity; [10] by the report
+  BodyArrayD eccentricity{};    // orbital eccentricity; [10] the Moon's orbit
   double earthEccentricity = 0;
   double moonLongitude = 0;     // before the final normalisation, about -9.1..369.1
   double julianDay = 0;         // Julian Day of the birth instant (UT)
-  BodyArrayD inclination{};     // inclination to the ecliptic; [10] by the report
+  BodyArrayD inclination{};     // inclination to the ecliptic; [10] the Moon's orbit
   double earthHelioLongitude = 0;  // sunTrueLongitude +- 180
+
+  // Houses, aspects, oppositions and conjunctions, from the positions above.
+  bool hasHouses = false;       // false beyond 66 degrees of latitude: cusps stay zero
+  HouseCusps houses;
+  PairTable<std::string_view> aspectCodes{};  // by aspect position, i < j: "Co" .. "Op", "-"
+  PairTable<bool> inOpposition{};   // by BodyIndex, r < s
+  PairTable<bool> inConjunction{};  // by BodyIndex, r < s
 };
 
 
@@ -102,10 +130,9 @@ double EvaluateElement(const ElementPolynomial& x, double t);
 // chart and returns the working values later steps (and tests) need.
 // ---------------------------------------------------------------------------
 
-// Time scales. Divides birth.minute by 100 in place and rewrites birth.day
-// as the UT day (day of month plus the UT fraction, may pass the month's
-// end); writes dayAsEntered, julianDay, centuries, localSiderealTime and
-// degreesPerRadian.
+// Time scales: writes clockMinutes, utDay (day of month plus the UT
+// fraction, may pass the month's end), julianDay, centuries,
+// localSiderealTime and degreesPerRadian (the one place it is set).
 struct TimeScales {
   float clockTime = 0;             // hours.minutes, 10.30 for 10 h 30 min
   float shiftedYear = 0;           // year, less one in January and February
@@ -116,7 +143,7 @@ struct TimeScales {
   double centuriesAt0h = 0;        // T of julianDayAt0h
   double greenwichSiderealTime = 0;  // hours, 0 to 24 (exactly 24 stays)
 };
-TimeScales ComputeTimeScales(BirthData& birth, ChartRecord& chart);
+TimeScales ComputeTimeScales(const BirthData& birth, ChartRecord& chart);
 
 // Ascendant from localSiderealTime and the latitude; writes ascendant.
 struct AscendantWork {
@@ -187,10 +214,15 @@ void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartReco
 // into 0..360.
 void NormaliseSunAndMoon(ChartRecord& chart);
 
-// The whole computation in its fixed order. Rewrites birth.day and
-// birth.minute in place (UT day, minutes / 100), as the report expects.
-// Allocates nothing; any input at all returns (odd input gives odd numbers).
-void computeChart(BirthData& birth, const ElementTables& elements, ChartRecord& chart);
+// The whole computation in its fixed order, on the constant element tables:
+// time scales, positions, the Moon's orbit, houses, aspect codes, oppositions
+// and conjunctions. Allocates nothing; any input at all returns (odd input
+// gives odd numbers).
+ChartRecord computeChart(const BirthData& birth);
+// The same into a chart the caller holds: every field the engine fills is
+// written (slots no body uses, such as the Sun's heliocentric entries, are
+// left as they were: zero in a new record).
+void computeChart(const BirthData& birth, ChartRecord& chart);
 
 // ---------------------------------------------------------------------------
 // Angle helpers
@@ -216,24 +248,12 @@ double QuadrantArcTangent(double numerator, double denominator, double signNumer
 // 0 when x lies outside 0..360.
 int signOfLongitude(double longitude);
 
-// House cusps in degrees, single precision, 0..360 (360.0 itself can occur).
-// Index 0 is never used; cusp 13 repeats cusp 1 to close the twelfth house.
-struct HouseCusps {
-  std::array<float, 14> placidusCusp{};
-  std::array<float, 14> equalCusp{};
-  std::array<float, 13> placidusDegreeInSign{};  // cusp minus the start of its sign, 0..30
-  std::array<float, 13> equalDegreeInSign{};
-};
 constexpr float kHouseLatitudeLimit = 66;  // degrees north or south; 66 itself is accepted
 // Placidus and equal cusps from chart.ascendant, chart.localSiderealTime and
 // the birth latitude (degrees, north positive). Returns false, leaving the
 // cusps untouched, when there are no houses: |latitude| > 66.
 bool ComputeHouses(const ChartRecord& chart, float latitude, HouseCusps& cusps);
 
-// Aspect order: positions 1..10 = Sun, Moon, Mercury, Venus, Mars, Jupiter,
-// Saturn, Uranus, Neptune, Pluto, as BodyIndex (position 0 is never used).
-inline constexpr std::array<int, kBodies + 1> aspectOrder = {
-    0, kSun, kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto};
 // The longitudes of chart.geoLongitude in aspect order, rounded to single
 // precision.
 BodyArrayF AspectLongitudes(const ChartRecord& chart);
@@ -258,3 +278,6 @@ double MoonNodeLongitude(double centuries);
 // Writes the Moon's node, eccentricity (0.0549) and inclination (5.14533
 // degrees) into the chart's body-indexed orbit arrays, element 10.
 void SetMoonOrbit(ChartRecord& chart);
+
+// Writes aspectCodes, inOpposition and inConjunction from geoLongitude.
+void ComputeAspects(ChartRecord& chart);

@@ -42,18 +42,18 @@ double CenturiesOf(double julianDay) { return (julianDay - 2415020.0) / 36525; }
 
 }  // namespace
 
-TimeScales ComputeTimeScales(BirthData& birth, ChartRecord& chart) {
+TimeScales ComputeTimeScales(const BirthData& birth, ChartRecord& chart) {
   TimeScales t;
-  birth.minute = static_cast<float>(birth.minute / 100.0);
-  t.clockTime = static_cast<float>(static_cast<double>(birth.hour) + birth.minute);
+  chart.clockMinutes = static_cast<float>(birth.minute / 100.0);
+  t.clockTime = static_cast<float>(static_cast<double>(birth.hour) + chart.clockMinutes);
 
-  chart.dayAsEntered = birth.day;
   // Without a known zone the time of day is dropped: 0 h UT of the typed date.
+  chart.utDay = birth.day;
   if (const int zone = ZoneIndex(birth.zone); zone != 0) {
     const double h = t.clockTime;
     const double wholeHours = std::floor(h);
-    birth.day = static_cast<float>(wholeHours / 24 + birth.day + (h - wholeHours) * 100 / 1440 +
-                                   kZoneOffsetDays[zone]);
+    chart.utDay = static_cast<float>(wholeHours / 24 + birth.day + (h - wholeHours) * 100 / 1440 +
+                                     kZoneOffsetDays[zone]);
   }
 
   // January and February count as months 13 and 14 of the year before.
@@ -68,7 +68,7 @@ TimeScales ComputeTimeScales(BirthData& birth, ChartRecord& chart) {
   t.centuryA = std::floor(t.shiftedYear / 100.0);
   t.gregorianB = 2 - t.centuryA + std::floor(t.centuryA / 4);
 
-  const double utDay = birth.day;
+  const double utDay = chart.utDay;
   chart.julianDay = JulianDayOf(t, utDay);
   t.julianDayAt0h = JulianDayOf(t, std::floor(utDay));
   chart.centuries = CenturiesOf(chart.julianDay);

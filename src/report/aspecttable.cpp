@@ -34,11 +34,10 @@ int CellColumn(int j) { return 6 * j + 3; }
 
 }  // namespace
 
-PageOutcome AspectTablePage() {
-  const BodyArrayF aspectLongitude = AspectLongitudes(SubjectChart());
+PageOutcome AspectTablePage(const Report& report) {
   ClearScreen();
   EndLine();
-  WriteTextLine("      ***   Table of Aspects   **** for " + SubjectBirth().name);
+  WriteTextLine("      ***   Table of Aspects   **** for " + report.birth.name);
   WriteTextLine("            Moon  Merc  Venus  Mars Jupit  Satur Uran  Nept  Pluto");
   for (std::string_view row : kGridRows) {
     WriteTextLine(row);
@@ -49,7 +48,7 @@ PageOutcome AspectTablePage() {
   for (int i = 1; i < kBodies; ++i) {
     for (int j = i + 1; j <= kBodies; ++j) {
       MoveCursor(CellRow(i), CellColumn(j));
-      WriteTextLine(aspectCode(aspectLongitude[i], aspectLongitude[j]));
+      WriteTextLine(report.chart.aspectCodes[i][j]);
     }
   }
   MoveCursor(24, 1);

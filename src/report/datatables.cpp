@@ -52,20 +52,20 @@ constexpr std::string_view kTablePrompt =
     "                   ***    Press any key to continue ( Q to Quit )  *** ";
 
 // Rows 1 to 5 of every data page.
-void WritePageHead() {
+void WritePageHead(const Report& report) {
   EndLine();
   WriteText("                Astronomical Data Table for ");
-  WriteText(SubjectBirth().name);
+  WriteText(report.birth.name);
   EndLine();
-  WriteBirthLine("                Birthdate = ");
+  WriteBirthLine(report, "                Birthdate = ");
   WriteText("                Birthdate = Julian Day Number ");
-  WriteFormatted("#######.###", SubjectChart().julianDay, true);
+  WriteFormatted("#######.###", report.chart.julianDay, true);
   EndLine();
 }
 
 // Leaves the row open when the longitude lies outside 0..360.
-bool WriteGeocentricRow(int body, float longitude) {
-  const ChartRecord& chart = SubjectChart();
+bool WriteGeocentricRow(const Report& report, int body, float longitude) {
+  const ChartRecord& chart = report.chart;
   TabTo(5);
   WriteText(report.bodyNames[body]);
   TabTo(17);
@@ -78,7 +78,7 @@ bool WriteGeocentricRow(int body, float longitude) {
   return DegreesInSignColumn(longitude);
 }
 
-void WriteSunOrbitRow() {
+void WriteSunOrbitRow(const Report& report) {
   WriteText(" ");
   WriteText(report.bodyNames[kSun]);
   TabTo(10);
@@ -86,7 +86,7 @@ void WriteSunOrbitRow() {
   TabTo(23);
   WriteText("  N.A. ");
   TabTo(38);
-  WriteFormatted("###.#####  ", SubjectChart().earthEccentricity);
+  WriteFormatted("###.#####  ", report.chart.earthEccentricity);
   TabTo(51);
   WriteText("0.0");
   TabTo(67);
@@ -95,8 +95,8 @@ void WriteSunOrbitRow() {
 }
 
 // The Moon's row shows the Earth's heliocentric longitude.
-void WriteOrbitRow(int body, double longitude) {
-  const ChartRecord& chart = SubjectChart();
+void WriteOrbitRow(const Report& report, int body, double longitude) {
+  const ChartRecord& chart = report.chart;
   WriteText(" ");
   WriteText(report.bodyNames[body]);
   TabTo(10);
@@ -128,17 +128,17 @@ bool DegreesInSignColumn(float x) {
   return true;
 }
 
-PageOutcome GeocentricTablePage() {
+PageOutcome GeocentricTablePage(const Report& report) {
   BodyArrayF longitude{};
   for (int body = 1; body <= kBodies; ++body) {
-    longitude[body] = static_cast<float>(SubjectChart().geoLongitude[body]);
+    longitude[body] = static_cast<float>(report.chart.geoLongitude[body]);
   }
-  WritePageHead();
+  WritePageHead(report);
   WriteLines(kGeocentricHeads);
   for (const int body : kRowOrder) {
     // A row left open is closed here, so the table keeps its shape down to
     // the last row.
-    if (!WriteGeocentricRow(body, longitude[body])) EndLine();
+    if (!WriteGeocentricRow(report, body, longitude[body])) EndLine();
   }
   EndLine();
   EndLine();
@@ -146,24 +146,23 @@ PageOutcome GeocentricTablePage() {
   return PagePrompt(kTablePrompt);
 }
 
-PageOutcome HeliocentricTablePage() {
-  SetMoonOrbit(SubjectChart());
-  WritePageHead();
+PageOutcome HeliocentricTablePage(const Report& report) {
+  WritePageHead(report);
   WriteLines(kHeliocentricHeads);
-  WriteSunOrbitRow();
-  WriteOrbitRow(kMoon, SubjectChart().earthHelioLongitude);
+  WriteSunOrbitRow(report);
+  WriteOrbitRow(report, kMoon, report.chart.earthHelioLongitude);
   for (int body = kMercury; body <= kPluto; ++body) {
-    WriteOrbitRow(body, SubjectChart().helioLongitude[body]);
+    WriteOrbitRow(report, body, report.chart.helioLongitude[body]);
   }
   EndLine();
   WriteLines(kDistanceNotes);
   return PagePrompt(kTablePrompt);
 }
 
-PageOutcome MoonPhasePage() {
-  WritePageHead();
+PageOutcome MoonPhasePage(const Report& report) {
+  WritePageHead(report);
   WriteText("        Phase of Moon = ");
-  WriteFormatted("###.### ", SubjectChart().moonPhaseAngle, true);
+  WriteFormatted("###.### ", report.chart.moonPhaseAngle, true);
   WriteLines(kPhaseNotes);
   return PagePrompt(kContinuePrompt);
 }

@@ -5,44 +5,35 @@
 namespace {
 
 // The two wheel pages; R on the second draws the first again.
-PageOutcome ChartWheel() {
+PageOutcome ChartWheel(const Report& report) {
   for (;;) {
-    if (DrawWheelUpperHalf() == PageOutcome::quit) return PageOutcome::quit;
-    const PageOutcome outcome = DrawWheelLowerHalf();
+    if (DrawWheelUpperHalf(report) == PageOutcome::quit) return PageOutcome::quit;
+    const PageOutcome outcome = DrawWheelLowerHalf(report);
     if (outcome != PageOutcome::repeat) return outcome;
   }
 }
 
 // Every page up to the table of aspects offers Q, which ends the report.
-constexpr PageOutcome (*kPagesWithQuit[])() = {
+constexpr PageOutcome (*kPagesWithQuit[])(const Report&) = {
     HeaderPage,   ChartWheel,    GeocentricTablePage, HeliocentricTablePage,
     MoonPhasePage, ReadingPages, AscendantPage,       OppositionsConjunctionsPage,
     AspectTablePage,
 };
 
-struct ReportSubject {
-  const BirthData* birth = nullptr;
-  ChartRecord* chart = nullptr;
-} subject;
-
 }  // namespace
 
-void SetReportSubject(const BirthData& birth, ChartRecord& chart) { subject = {&birth, &chart}; }
-const BirthData& SubjectBirth() { return *subject.birth; }
-ChartRecord& SubjectChart() { return *subject.chart; }
-
-bool ReportPages(const BirthData& birth, ChartRecord& chart) {
-  SetReportSubject(birth, chart);
-  PrepareReportTables();
+bool ReportPages(const BirthData& birth, const ChartRecord& chart) {
+  const Report report(birth, chart);
+  WriteReportNotice();
   ClearScreen();
   for (const auto page : kPagesWithQuit) {
-    if (page() == PageOutcome::quit) return false;
+    if (page(report) == PageOutcome::quit) return false;
   }
-  HouseTablePage();
+  HouseTablePage(report);
   return true;
 }
 
-ReportEnd ReportDriver(const BirthData& birth, ChartRecord& chart) {
+ReportEnd ReportDriver(const BirthData& birth, const ChartRecord& chart) {
   if (!ReportPages(birth, chart)) return ReportEnd::quit;
   return ClosingQuestion();
 }

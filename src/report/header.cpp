@@ -30,11 +30,11 @@ constexpr std::string_view kChartNote[] = {
 constexpr std::string_view kHeaderPrompt =
     "  ***    Press any key to get first half of chart ( Q to Quit )  ***";
 
-void WritePlace() {
+void WritePlace(const Report& report) {
   WriteText("  Latitude = ");
-  WriteNumber(SubjectBirth().latitude);
+  WriteNumber(report.birth.latitude);
   WriteText("  Longitude = ");
-  WriteNumber(SubjectBirth().longitude);
+  WriteNumber(report.birth.longitude);
   WriteText(" Local Sidereal Time = ");
   WriteNumber(report.siderealHours);
   WriteText(" HR ");
@@ -57,42 +57,42 @@ void WriteLines(std::span<const std::string_view> lines) {
   for (const std::string_view line : lines) WriteTextLine(line);
 }
 
-float BirthDayOfMonth() { return std::floor(SubjectChart().dayAsEntered); }
+float BirthDayOfMonth(const BirthData& birth) { return std::floor(birth.day); }
 
-void WriteBirthDate() {
-  WriteNumber(BirthDayOfMonth());
+void WriteBirthDate(const Report& report) {
+  WriteNumber(BirthDayOfMonth(report.birth));
   WriteText(" ");
-  WriteText(TableEntry(report.monthNames, SubjectBirth().month));
+  WriteText(TableEntry(report.monthNames, report.birth.month));
   WriteText(" ");
-  WriteYear(SubjectBirth().year);
+  WriteYear(report.birth.year);
 }
 
-void WriteBirthTime() {
+void WriteBirthTime(const Report& report) {
   WriteText(report.hourText);
   WriteText(":");
   WriteText(report.minuteText);
   WriteText(" ");
-  WriteText(TableEntry(report.zoneNames, SubjectBirth().zone));
+  WriteText(TableEntry(report.zoneNames, report.birth.zone));
 }
 
-void WriteBirthLine(std::string_view prefix) {
+void WriteBirthLine(const Report& report, std::string_view prefix) {
   WriteText(prefix);
-  WriteBirthDate();
+  WriteBirthDate(report);
   WriteText(" @ ");
-  WriteBirthTime();
+  WriteBirthTime(report);
   EndLine();
 }
 
-PageOutcome HeaderPage() {
+PageOutcome HeaderPage(const Report& report) {
   EndLine();
   WriteText("  Astrological Natal Horoscope for ");
-  WriteText(SubjectBirth().name);
+  WriteText(report.birth.name);
   EndLine();
-  WriteBirthLine("  Birthdate = ");
-  WritePlace();
+  WriteBirthLine(report, "  Birthdate = ");
+  WritePlace(report);
   WriteLines(kSymbolKey);
   WriteText("     The ascendant is at ");
-  WriteFormatted("###.#", SubjectChart().ascendant);
+  WriteFormatted("###.#", report.chart.ascendant);
   WriteText(" degrees on the chart.");
   EndLine();
   WriteLines(kChartNote);

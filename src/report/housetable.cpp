@@ -48,10 +48,11 @@ void WriteCusp(int column, float cusp, float degreeInSign) {
   if (sign != 0) WriteText(" " + std::string(signAbbreviations[sign]) + " ");
 }
 
-void WriteHouseTable(const HouseCusps& cusps, const HouseContents& contents) {
+void WriteHouseTable(const Report& report, const HouseContents& contents) {
+  const HouseCusps& cusps = report.chart.houses;
   ClearScreen();
   EndLine();
-  WriteTextLine("          Table of Houses for " + SubjectBirth().name);
+  WriteTextLine("          Table of Houses for " + report.birth.name);
   EndLine();
   WriteLines(kTableHead);
   EndLine();
@@ -70,21 +71,21 @@ void WriteHouseTable(const HouseCusps& cusps, const HouseContents& contents) {
 
 }  // namespace
 
-void HouseTablePage() {
-  HouseCusps cusps;
-  if (!ComputeHouses(SubjectChart(), SubjectBirth().latitude, cusps)) {
+void HouseTablePage(const Report& report) {
+  const HouseCusps& cusps = report.chart.houses;
+  if (!report.chart.hasHouses) {
     EndLine();
     WriteTextLine(" Houses not meaningful for latitudes > 66 degrees. ");
     EndLine();
     return;
   }
-  const BodyArrayF aspectLongitude = AspectLongitudes(SubjectChart());
+  const BodyArrayF aspectLongitude = AspectLongitudes(report.chart);
   HouseContents contents;
   AddContents(cusps.placidusCusp, aspectLongitude, placidusTags, contents);
   for (int h = 1; h <= 12; ++h) contents[h] += " - ";
   AddContents(cusps.equalCusp, aspectLongitude, equalTags, contents);
 
-  WriteHouseTable(cusps, contents);
+  WriteHouseTable(report, contents);
   // Every key continues here, Q included.
   WaitKey();
   ClearScreen();
@@ -94,9 +95,5 @@ ReportEnd ClosingQuestion() {
   for (int i = 0; i < 4; ++i) EndLine();
   const std::string answer =
       ReadLine("              Do you wish to do another Horoscope (enter Y or N) ");
-  if (answer == "Y" || answer == "y") {
-    EmptyWheelCells();
-    return ReportEnd::another;
-  }
-  return ReportEnd::noMore;
+  return answer == "Y" || answer == "y" ? ReportEnd::another : ReportEnd::noMore;
 }

@@ -12,7 +12,7 @@
 // Report driver, shared tables and page pieces (driver.cpp, tables.cpp, ...).
 // ---------------------------------------------------------------------------
 
-// Text tables rebuilt at the start of every report; index 0 is never used.
+// Text tables built for every report; index 0 is never used.
 struct ReportTables {
   std::array<std::string, kBodies + 1> bodySymbols;  // "Me" .. "Mo"
   std::array<std::string, kBodies + 1> bodyNames;    // "Mercury" .. "Moon"
@@ -27,7 +27,14 @@ struct ReportTables {
   float siderealHours = 0;     // whole hours of the local sidereal time
   float siderealMinutes = 0;   // the rest, in minutes
 };
-extern ReportTables report;
+
+// One report in progress: the horoscope it shows (both owned by the caller,
+// never changed) and the text tables built for it. Every page takes it.
+struct Report : ReportTables {
+  Report(const BirthData& birthData, const ChartRecord& chartRecord);  // builds the tables
+  const BirthData& birth;
+  const ChartRecord& chart;
+};
 
 // Three-letter sign names of the degrees columns, by SignIndex 1..12
 // (index 0 empty). Shared by the data tables and the table of houses.
@@ -36,29 +43,25 @@ inline constexpr std::array<std::string_view, 13> signAbbreviations = {
 
 enum class PageOutcome { next, repeat, quit };
 
-// The birth data and chart the report in progress shows. ReportDriver sets
-// them for the length of a report; a test sets them itself.
-void SetReportSubject(const BirthData& birth, ChartRecord& chart);
-const BirthData& SubjectBirth();
-ChartRecord& SubjectChart();
-void PrepareReportTables();
+// Writes the notice the report starts with, on row 22.
+void WriteReportNotice();
 // Writes the prompt (when given) as a line, reads one key and handles it:
-// Q or q clears the screen, empties the wheel and gives quit; R or r gives
-// repeat only when allowRepeat; any other key next. The screen is cleared.
+// Q or q gives quit; R or r gives repeat only when allowRepeat; any other key
+// next. The screen is cleared.
 PageOutcome PagePrompt(std::string_view prompt = {}, bool allowRepeat = false);
 
-// Fills wheelCells (emptied first) and bodySignIndex from the geocentric
-// longitudes: sign s takes 30(s-1) <= longitude <= 30s, both ends included,
-// so a body on a boundary is placed in both signs and keeps the higher one.
-void FillWheelCells();
+// Fills wheelCells and bodySignIndex from the geocentric longitudes: sign s
+// takes 30(s-1) <= longitude <= 30s, both ends included, so a body on a
+// boundary is placed in both signs and keeps the higher one.
+void FillWheelCells(const ChartRecord& chart, ReportTables& tables);
 
 // Page operations of the driver's fixed sequence.
-PageOutcome HeaderPage();          // on a cleared screen
-PageOutcome DrawWheelUpperHalf();
-PageOutcome DrawWheelLowerHalf();  // repeat: R on its prompt
-PageOutcome GeocentricTablePage();
-PageOutcome HeliocentricTablePage();
-PageOutcome MoonPhasePage();
+PageOutcome HeaderPage(const Report& report);          // on a cleared screen
+PageOutcome DrawWheelUpperHalf(const Report& report);
+PageOutcome DrawWheelLowerHalf(const Report& report);  // repeat: R on its prompt
+PageOutcome GeocentricTablePage(const Report& report);
+PageOutcome HeliocentricTablePage(const Report& report);
+PageOutcome MoonPhasePage(const Report& report);
 // Degrees of x (0..360) within the first sign whose range holds it, at
 // column 65 with the sign's abbreviation, then a line end. Outside 0..360
 // nothing is written, the line stays open and the result is false.
@@ -71,25 +74,25 @@ void WriteLines(std::span<const std::string_view> lines);
 // number (ties to even); the empty text when it falls outside 1..size-1.
 const std::string& TableEntry(std::span<const std::string> table, double index);
 // Whole part of the day of the month as typed (never the UT day).
-float BirthDayOfMonth();
+float BirthDayOfMonth(const BirthData& birth);
 // Plain day, " ", month name, " ", the year (a whole year 0 to 9999 with
 // four digits, 0850; any other number plain).
-void WriteBirthDate();
+void WriteBirthDate(const Report& report);
 // hourText, ":", minuteText, " ", zone name.
-void WriteBirthTime();
+void WriteBirthTime(const Report& report);
 // The birth line: prefix, the date, " @ ", the time, then a line end.
-void WriteBirthLine(std::string_view prefix);
+void WriteBirthLine(const Report& report, std::string_view prefix);
 
 // ---------------------------------------------------------------------------
 // Readings, ascendant, oppositions and conjunctions, aspects, houses
 // (readings.cpp, pairs.cpp, aspects.cpp, houses.cpp, ...).
 // ---------------------------------------------------------------------------
-PageOutcome ReadingPages();  // the three reading pages
-PageOutcome AscendantPage();
-PageOutcome OppositionsConjunctionsPage();
-PageOutcome AspectTablePage();
-void HouseTablePage();   // any key continues; no key after the latitude notice
-ReportEnd ClosingQuestion();  // "Y"/"y": wheel emptied, another; else noMore
+PageOutcome ReadingPages(const Report& report);  // the three reading pages
+PageOutcome AscendantPage(const Report& report);
+PageOutcome OppositionsConjunctionsPage(const Report& report);
+PageOutcome AspectTablePage(const Report& report);
+void HouseTablePage(const Report& report);   // any key continues; no key after the latitude notice
+ReportEnd ClosingQuestion();  // "Y"/"y": another; else noMore
 // The prompt of the Moon phase page, of the reading pages 2 and 3 and of the
 // oppositions and conjunctions page (those three write it themselves before
 // PagePrompt).
@@ -114,6 +117,6 @@ extern const std::array<std::array<std::string_view, 4>, 13> ascendantTexts;
 // [r][s] by BodyIndex, r < s: one sentence of 20 to 58 characters, no leading
 // blank; entries with r >= s are empty. The oppositions Mercury-Venus,
 // Mercury-Sun and Venus-Sun cannot occur and are empty too.
-using PairTextTable = std::array<std::array<std::string_view, kBodies + 1>, kBodies + 1>;
+using PairTextTable = PairTable<std::string_view>;
 extern const PairTextTable oppositionTexts;
 extern const PairTextTable conjunctionTexts;

@@ -22,19 +22,18 @@ constexpr std::string_view kPairExplanation[] = {
 
 constexpr std::string_view kBirthPrefix = "           Birthdate = ";  // eleven blanks
 
-void PairsTitle() {
+void PairsTitle(const Report& report) {
   EndLine();
-  WriteTextLine("           Ascendant, Oppositions, Conjunctions for " + SubjectBirth().name);
+  WriteTextLine("           Ascendant, Oppositions, Conjunctions for " + report.birth.name);
 }
 
 // One relation: every pair (r, s), r < s, in BodyIndex order, that `holds`,
 // listed with its sentence under an indent of `indent` blanks.
-void ListPairs(bool (*holds)(double, double), std::string_view relation, const PairTextTable& texts,
-               int indent) {
-  const BodyArrayD& longitude = SubjectChart().geoLongitude;
+void ListPairs(const Report& report, const PairTable<bool>& holds, std::string_view relation,
+               const PairTextTable& texts, int indent) {
   for (int r = 1; r < kBodies; ++r) {
     for (int s = r + 1; s <= kBodies; ++s) {
-      if (!holds(longitude[r], longitude[s])) continue;
+      if (!holds[r][s]) continue;
       TabTo(2);
       WriteTextLine(report.bodyNames[r] + " and " + report.bodyNames[s] + " are in " +
                     std::string(relation));
@@ -45,13 +44,13 @@ void ListPairs(bool (*holds)(double, double), std::string_view relation, const P
 
 }  // namespace
 
-PageOutcome AscendantPage() {
-  const float ascendant = SubjectChart().ascendant;
+PageOutcome AscendantPage(const Report& report) {
+  const float ascendant = report.chart.ascendant;
   const int sign = signOfLongitude(ascendant);
   ClearScreen();
-  PairsTitle();
+  PairsTitle(report);
   EndLine();
-  WriteBirthLine(kBirthPrefix);
+  WriteBirthLine(report, kBirthPrefix);
   EndLine();
   WriteText("           The degrees of your ascendant = ");
   WriteFormatted("###.#", ascendant, true);
@@ -72,14 +71,14 @@ PageOutcome AscendantPage() {
   return PagePrompt();
 }
 
-PageOutcome OppositionsConjunctionsPage() {
+PageOutcome OppositionsConjunctionsPage(const Report& report) {
   ClearScreen();
-  PairsTitle();
-  WriteBirthLine(kBirthPrefix);
+  PairsTitle(report);
+  WriteBirthLine(report, kBirthPrefix);
   WriteLines(kPairExplanation);
   EndLine();
-  ListPairs(InOpposition, "Opposition", oppositionTexts, 5);
-  ListPairs(InConjunction, "Conjunction", conjunctionTexts, 4);
+  ListPairs(report, report.chart.inOpposition, "Opposition", oppositionTexts, 5);
+  ListPairs(report, report.chart.inConjunction, "Conjunction", conjunctionTexts, 4);
   WriteTextLine(" For some Horoscopes there are no Oppositions or Conjunctions.");
   // The pairs may have scrolled the screen; the prompt keeps the last row.
   MoveCursor(25, 1);

@@ -10,9 +10,6 @@ PageOutcome PagePrompt(std::string_view prompt, bool allowRepeat) {
   // and its scan code) stays as it is and counts as any other key.
   key = UpperCase(key);
   ClearScreen();
-  if (key == "Q") {
-    EmptyWheelCells();
-    return PageOutcome::quit;
-  }
+  if (key == "Q") return PageOutcome::quit;
   return allowRepeat && key == "R" ? PageOutcome::repeat : PageOutcome::next;
 }

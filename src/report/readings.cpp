@@ -16,46 +16,46 @@ constexpr std::string_view kFirstPrompt =
 
 // Sign 1..12 of a body as the wheel placed it (higher sign on a boundary);
 // 0, whose texts are empty, for a body that never got one.
-int BodySign(int body) {
+int BodySign(const Report& report, int body) {
   const long sign = std::lround(report.bodySignIndex[body]);
   return sign >= 1 && sign <= 12 ? static_cast<int>(sign) : 0;
 }
 
 // The two-blank indent and the text are one item, so that a long text is
 // broken by the wrap at column 80 and never moved whole to the next row.
-void WriteReadingText(int body) {
-  WriteTextLine("  " + std::string(bodySignTexts[body][BodySign(body)]));
+void WriteReadingText(const Report& report, int body) {
+  WriteTextLine("  " + std::string(bodySignTexts[body][BodySign(report, body)]));
 }
 
-void ReadingTitle() {
+void ReadingTitle(const Report& report) {
   EndLine();
-  WriteTextLine("         Astrological Reading for " + SubjectBirth().name);
-  WriteBirthLine("         Birthdate = ");
+  WriteTextLine("         Astrological Reading for " + report.birth.name);
+  WriteBirthLine(report, "         Birthdate = ");
 }
 
-PageOutcome SunMoonPage() {
+PageOutcome SunMoonPage(const Report& report) {
   ClearScreen();
-  ReadingTitle();
+  ReadingTitle(report);
   EndLine();
-  WriteTextLine(" Your Sun Sign is " + report.signNames[BodySign(kSun)] + " ***");
-  WriteReadingText(kSun);
+  WriteTextLine(" Your Sun Sign is " + report.signNames[BodySign(report, kSun)] + " ***");
+  WriteReadingText(report, kSun);
   EndLine();
-  WriteTextLine(" Your Moon Sign is " + report.signNames[BodySign(kMoon)] + " ***");
-  WriteReadingText(kMoon);
+  WriteTextLine(" Your Moon Sign is " + report.signNames[BodySign(report, kMoon)] + " ***");
+  WriteReadingText(report, kMoon);
   for (int i = 0; i < 4; ++i) EndLine();
   WriteTextLine(kFirstPrompt);
   return PagePrompt();
 }
 
 // Four planets from `first` on; page 3 has an empty line under the birth line.
-PageOutcome PlanetPage(int first, bool gapAfterBirthLine) {
+PageOutcome PlanetPage(const Report& report, int first, bool gapAfterBirthLine) {
   ClearScreen();
-  ReadingTitle();
+  ReadingTitle(report);
   if (gapAfterBirthLine) EndLine();
   for (int body = first; body < first + 4; ++body) {
     WriteTextLine(" The Planet " + report.bodyNames[body] + " is in " +
-                  report.signNames[BodySign(body)] + " ***");
-    WriteReadingText(body);
+                  report.signNames[BodySign(report, body)] + " ***");
+    WriteReadingText(report, body);
     EndLine();
   }
   WriteText(kContinuePrompt);
@@ -64,8 +64,8 @@ PageOutcome PlanetPage(int first, bool gapAfterBirthLine) {
 
 }  // namespace
 
-PageOutcome ReadingPages() {
-  if (SunMoonPage() == PageOutcome::quit) return PageOutcome::quit;
-  if (PlanetPage(kMercury, false) == PageOutcome::quit) return PageOutcome::quit;
-  return PlanetPage(kSaturn, true);
+PageOutcome ReadingPages(const Report& report) {
+  if (SunMoonPage(report) == PageOutcome::quit) return PageOutcome::quit;
+  if (PlanetPage(report, kMercury, false) == PageOutcome::quit) return PageOutcome::quit;
+  return PlanetPage(report, kSaturn, true);
 }

@@ -13,18 +13,14 @@ enum class ReportEnd {
   noMore,    // any other answer at the closing question
 };
 
-// Presents the horoscope of `birth` and `chart` (both owned by the caller) and
-// returns when the report ends. The data pages write the Moon's orbital
-// entries into the chart; nothing else is changed.
-ReportEnd ReportDriver(const BirthData& birth, ChartRecord& chart);
+// Presents the horoscope of `birth` and its computed `chart` (both owned by
+// the caller, only read) and returns when the report ends.
+ReportEnd ReportDriver(const BirthData& birth, const ChartRecord& chart);
 // The pages alone, from the header to the table of houses, without the
 // closing question. Returns false when Q ended the report early. Beyond a
 // latitude of 66 degrees the last page is the notice left on the screen,
 // which waits for no key.
-bool ReportPages(const BirthData& birth, ChartRecord& chart);
-
-// Empties the chart-wheel table; the report also does so on Q and on "Y".
-void EmptyWheelCells();
+bool ReportPages(const BirthData& birth, const ChartRecord& chart);
 
 // The names the pages show: bodies by BodyIndex 1..10 ("Mercury" .. "Moon"),
 // signs by SignIndex 1..12 ("Aries" .. "Pisces"); "" for any other index.

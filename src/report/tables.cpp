@@ -1,12 +1,9 @@
-// The report's text tables, the chart-wheel table and the preparation that
-// fills them at the start of every report.
+// The report's text tables and the chart-wheel table, built for every report.
 #include <algorithm>
 #include <cmath>
 
 #include "pages.h"
 #include "console/console.h"
-
-ReportTables report;
 
 namespace {
 
@@ -49,37 +46,28 @@ std::string Digits(float value) {
 }
 
 // Local sidereal time as whole hours and the rest in minutes (single).
-void SplitSiderealTime() {
-  const float time = SubjectChart().localSiderealTime;
-  report.siderealHours = std::trunc(time);
-  report.siderealMinutes = static_cast<float>((double{time} - report.siderealHours) * 60.0);
+void SplitSiderealTime(const ChartRecord& chart, ReportTables& tables) {
+  const float time = chart.localSiderealTime;
+  tables.siderealHours = std::trunc(time);
+  tables.siderealMinutes = static_cast<float>((double{time} - tables.siderealHours) * 60.0);
 }
 
-void MakeTimeTexts() {
-  report.hourText = Digits(SubjectBirth().hour);
-  report.minuteText = Digits(SubjectBirth().minuteShown);
-  if (report.minuteText.size() == 1) report.minuteText.insert(0, "0");
+void MakeTimeTexts(const BirthData& birth, ReportTables& tables) {
+  tables.hourText = Digits(birth.hour);
+  tables.minuteText = Digits(birth.minute);
+  if (tables.minuteText.size() == 1) tables.minuteText.insert(0, "0");
 }
 
 }  // namespace
 
-void EmptyWheelCells() {
-  for (int slot = 1; slot <= kBodies; ++slot) {
-    for (int sign = 1; sign <= 12; ++sign) report.wheelCells[slot][sign].clear();
-  }
-}
-
-void FillWheelCells() {
-  // The wheel is empty whenever a report begins; emptying it here keeps
-  // that true even for a report that ended some other way.
-  EmptyWheelCells();
+void FillWheelCells(const ChartRecord& chart, ReportTables& tables) {
   for (int sign = 1; sign <= 12; ++sign) {
     int slot = 1;
     for (int body = 1; body <= kBodies; ++body) {
-      if (InSign(SubjectChart().geoLongitude[body], sign)) {
-        report.wheelCells[slot][sign] = report.bodySymbols[body];
+      if (InSign(chart.geoLongitude[body], sign)) {
+        tables.wheelCells[slot][sign] = tables.bodySymbols[body];
         ++slot;
-        report.bodySignIndex[body] = static_cast<float>(sign);
+        tables.bodySignIndex[body] = static_cast<float>(sign);
       }
     }
   }
@@ -100,17 +88,21 @@ std::string_view SignName(int sign) {
   return sign >= 1 && sign <= 12 ? kSignNames[static_cast<std::size_t>(sign)] : "";
 }
 
-void PrepareReportTables() {
-  Fill(report.bodySymbols, kBodySymbols);
-  FillWheelCells();
-  SplitSiderealTime();
-  Fill(report.bodyNames, kBodyNames);
-  Fill(report.signNames, kSignNames);
-  Fill(report.monthNames, kMonthNames);
-  Fill(report.zoneNames, kZoneNames);
+Report::Report(const BirthData& birthData, const ChartRecord& chartRecord)
+    : birth(birthData), chart(chartRecord) {
+  Fill(bodySymbols, kBodySymbols);
+  FillWheelCells(chart, *this);
+  SplitSiderealTime(chart, *this);
+  Fill(bodyNames, kBodyNames);
+  Fill(signNames, kSignNames);
+  Fill(monthNames, kMonthNames);
+  Fill(zoneNames, kZoneNames);
+  MakeTimeTexts(birth, *this);
+}
+
+void WriteReportNotice() {
   MoveCursor(22, 1);
   WriteTextLine(kNoticeLine);
-  MakeTimeTexts();
 }
 
 const std::string& TableEntry(std::span<const std::string> table, double index) {

@@ -14,7 +14,7 @@ struct PairText {
 
 // Spreads a list of (r, s, text) rows over the [r][s] table.
 template <std::size_t N>
-constexpr PairTextTable PairTable(const PairText (&rows)[N]) {
+constexpr PairTextTable PairTexts(const PairText (&rows)[N]) {
   PairTextTable table{};
   for (const PairText& row : rows) table[row.r][row.s] = row.text;
   return table;
@@ -117,5 +117,5 @@ constexpr PairText kConjunctions[] = {
 
 }  // namespace
 
-constexpr PairTextTable oppositionTexts = PairTable(kOppositions);
-constexpr PairTextTable conjunctionTexts = PairTable(kConjunctions);
+constexpr PairTextTable oppositionTexts = PairTexts(kOppositions);
+constexpr PairTextTable conjunctionTexts = PairTexts(kConjunctions);

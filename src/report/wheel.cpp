@@ -84,33 +84,33 @@ constexpr std::string_view kUpperPrompt =
 constexpr std::string_view kLowerPrompt =
     "Press any key to continue or Press R to repeat first half of chart.( Q to Quit )";
 
-void WriteItem(const Item& item) {
+void WriteItem(const Report& report, const Item& item) {
   switch (item.kind) {
     case Kind::tab: TabTo(item.column); break;
     case Kind::text: WriteText(item.text); break;
     case Kind::cell: WriteText(report.wheelCells[item.slot][item.sign]); break;
-    case Kind::name: WriteText(SubjectBirth().name); break;
-    case Kind::date: WriteBirthDate(); break;
-    case Kind::time: WriteBirthTime(); break;
-    case Kind::latitude: WriteNumber(SubjectBirth().latitude); break;
-    case Kind::longitude: WriteNumber(SubjectBirth().longitude); break;
-    case Kind::ascendant: WriteFormatted("###.#", SubjectChart().ascendant); break;
+    case Kind::name: WriteText(report.birth.name); break;
+    case Kind::date: WriteBirthDate(report); break;
+    case Kind::time: WriteBirthTime(report); break;
+    case Kind::latitude: WriteNumber(report.birth.latitude); break;
+    case Kind::longitude: WriteNumber(report.birth.longitude); break;
+    case Kind::ascendant: WriteFormatted("###.#", report.chart.ascendant); break;
     case Kind::end: EndLine(); break;
   }
 }
 
-void DrawRows(std::span<const Item> rows) {
-  for (const Item& item : rows) WriteItem(item);
+void DrawRows(const Report& report, std::span<const Item> rows) {
+  for (const Item& item : rows) WriteItem(report, item);
 }
 
 }  // namespace
 
-PageOutcome DrawWheelUpperHalf() {
-  DrawRows(kUpperHalf);
+PageOutcome DrawWheelUpperHalf(const Report& report) {
+  DrawRows(report, kUpperHalf);
   return PagePrompt(kUpperPrompt);
 }
 
-PageOutcome DrawWheelLowerHalf() {
-  DrawRows(kLowerHalf);
+PageOutcome DrawWheelLowerHalf(const Report& report) {
+  DrawRows(report, kLowerHalf);
   return PagePrompt(kLowerPrompt, true);
 }

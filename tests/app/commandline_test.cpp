@@ -406,7 +406,6 @@ TEST_F(FormAndCommandLine, SameChartToTheLastBit) {
     keys.push_back(ExtendedKey(kScanAltC));
     ResetConsole();
     shared = SharedBlock{};
-    EmptyWheelCells();
     ScriptedBackend script(keys);
     SetConsoleBackend(&script);
     EXPECT_THROW(Startup(), InputEnded);  // the script ends on the header page
@@ -451,6 +450,44 @@ TEST(CommandLineBatch, ABadLineInTheMiddleIsNamedAndSkipped) {
                                            "--lon", "-151.2", "--name", "Smith, \"Nan\""})
                                  .out);
   EXPECT_EQ(ReadJson(lines[2])["name"].Text(), "");
+}
+
+// Several windows of lines with bad ones among them: whatever the number of
+// workers, the same charts in the same order, and each bad line named at its
+// place among them (stdout and stderr into one stream).
+TEST(CommandLineBatch, EveryNumberOfWorkersGivesTheSameBytes) {
+  std::string input = "zone,time,day,month,year,lat,lon,name\n";
+  for (int i = 0; i < 3000; ++i) {
+    if (i % 397 == 5) {
+      input += "not,a,birth\n";
+    } else if (i % 911 == 7) {
+      input += "\n";
+    } else {
+      input += std::to_string(1 + i % 9) + "," + std::to_string(i % 24) + "." +
+               std::to_string(10 + i % 50) + "," + std::to_string(1 + i % 28) + "," +
+               std::to_string(1 + i % 12) + "," + std::to_string(1800 + i % 300) + "," +
+               std::to_string(i % 140 - 70) + "," + std::to_string(i % 360 - 180) +
+               ",\"Subject " + std::to_string(i) + ", Jr\"\n";
+    }
+  }
+  const auto run = [&input](const std::string& jobs) {
+    const std::string_view arguments[] = {"chart", "--batch", "--jobs", jobs};
+    Capture both;
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    const int status = RunCommandLine(arguments, {in, both.file(), both.file(), true});
+    std::fclose(in);
+    return Outcome{status, both.Text(), ""};
+  };
+  const Outcome one = run("1");
+  EXPECT_EQ(one.status, 1);
+  EXPECT_EQ(Lines(one.out).size(), 3000u - 4);  // every line but the empty ones
+  for (const char* jobs : {"2", "3", "7"}) {
+    const Outcome many = run(jobs);
+    EXPECT_EQ(many.status, one.status) << jobs;
+    EXPECT_TRUE(many.out == one.out) << jobs << " workers differ";
+  }
 }
 
 TEST(CommandLineBatch, AllGoodOrNothingAtAllIsSuccess) {
@@ -531,6 +568,12 @@ TEST(CommandLineUsage, EachErrorIsOneLineTheHintAndStatus2) {
       {Command("chart", {"--batch", "--zone", "3"}),
        "'--batch' reads the births from stdin and takes no '--zone'"},
       {Command("chart", {"--batch=yes"}), "option '--batch' takes no value"},
+      {Command("chart", {"--batch", "--jobs", "0"}),
+       "--jobs: '0' is not a number of workers from 1 to 1024"},
+      {Command("chart", {"--batch", "--jobs=2x"}),
+       "--jobs: '2x' is not a number of workers from 1 to 1024"},
+      {Command("chart", {"--batch", "--jobs"}), "option '--jobs' needs a value"},
+      {Command("chart", {"--jobs", "2", "--zone", "3"}), "'--jobs' is for '--batch' alone"},
   };
   for (const auto& c : cases) {
     const Outcome run = RunArguments(c.arguments);

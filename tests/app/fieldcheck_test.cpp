@@ -204,7 +204,8 @@ TEST(FieldCheck, RepeatedOptionsAreUsageErrors) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"chart", "--zone", "3", "--zone", "3"},
         {"report", "--name", "A", "--name=B"},
-        {"chart", "--batch", "--batch"}}) {
+        {"chart", "--batch", "--batch"},
+        {"chart", "--batch", "--jobs", "2", "--jobs=2"}}) {
     const CommandRun run = RunCommand(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("given twice"), std::string::npos) << run.err;

@@ -232,7 +232,7 @@ TEST_F(FormTest, FieldsAreReadAsTheScreenShowsThem) {
       {kTimeField, "9.5  ", &BirthData::minute, 50},  {kTimeField, "7    ", &BirthData::hour, 7},
       {kTimeField, "7    ", &BirthData::minute, 0},   {kTimeField, "16:25", &BirthData::hour, 16},
       {kTimeField, "16:25", &BirthData::minute, 0},   {kTimeField, "23.59", &BirthData::hour, 23},
-      {kTimeField, "23.59", &BirthData::minute, 59},  {kTimeField, "23.59", &BirthData::minuteShown, 59},
+      {kTimeField, "23.59", &BirthData::minute, 59},
       {kYearField, "19 5 ", &BirthData::year, 195},   {kYearField, "1976 ", &BirthData::year, 1976},
       {kLatitudeField, "-26.7", &BirthData::latitude, -26.7f}, {kLongitudeField, "-12.3 ", &BirthData::longitude, -12.3f},
       {kZoneField, " ", &BirthData::zone, 0},         {kDayField, "  ", &BirthData::day, 0},

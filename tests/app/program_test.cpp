@@ -21,7 +21,6 @@ class ProgramTest : public InLibraryFolder {
   bool Run(std::vector<std::string> keys) {
     ResetConsole();
     shared = SharedBlock{};
-    EmptyWheelCells();
     script = ScriptedBackend(std::move(keys));
     SetConsoleBackend(&script);
     try {

@@ -7,24 +7,17 @@
 
 namespace {
 
-ChartRecord Compute(BirthData birth, ChartRecord chart = {}) {
-  ElementTables elements;
-  LoadElementTables(elements);
-  computeChart(birth, elements, chart);
-  return chart;
-}
+ChartRecord Compute(const BirthData& birth) { return computeChart(birth); }
 
 // The whole computation in its order lands the reference figures in the
 // record, and leaves the Sun's and Moon's longitudes normalised.
 TEST(ChartTest, BicentennialRecord) {
-  BirthData birth = Bicentennial();
-  ElementTables elements;
-  LoadElementTables(elements);
-  ChartRecord chart;
-  computeChart(birth, elements, chart);
-  EXPECT_FLOAT_EQ(birth.minute, 0.3f);
-  EXPECT_EQ(birth.day, 4.6041665f);
-  EXPECT_EQ(chart.dayAsEntered, 4);
+  const BirthData birth = Bicentennial();
+  const ChartRecord chart = computeChart(birth);
+  EXPECT_FLOAT_EQ(chart.clockMinutes, 0.3f);
+  EXPECT_EQ(chart.utDay, 4.6041665f);
+  EXPECT_EQ(birth.day, 4);  // the birth as typed is only read
+  EXPECT_EQ(birth.minute, 30);
   EXPECT_EQ(chart.geoDistance[kSun], 1.0167191f);
   ExpectAllPrinted({
       {"ascendant", chart.ascendant, "160.2431"},
@@ -37,29 +30,44 @@ TEST(ChartTest, BicentennialRecord) {
   });
 }
 
-// What no step fills keeps its previous value; what the engine fills is
-// the same whatever the record held before.
-TEST(ChartTest, SecondComputationOverwritesOnlyWhatTheEngineFills) {
+// A chart computed into a record that held another chart is the fresh
+// chart in everything the engine fills, the Moon's orbit, houses and pairs
+// included; slots no body uses keep what they held.
+TEST(ChartTest, ComputedOverAnotherChartIsTheFreshChart) {
   const ChartRecord fresh = Compute(Bicentennial());
-  ChartRecord previous = Compute(Birth(8, 23, 59, 31, 12, 1899, -33.9f, -151.2f));
-  for (BodyArrayD* a : {&previous.helioDistance, &previous.helioLongitude, &previous.nodeLongitude,
-                        &previous.eccentricity, &previous.inclination}) {
+  ChartRecord chart = Compute(Birth(8, 23, 59, 31, 12, 1899, -70, -151.2f));  // no houses
+  for (BodyArrayD* a : {&chart.helioDistance, &chart.helioLongitude, &chart.nodeLongitude,
+                        &chart.eccentricity, &chart.inclination}) {
     (*a)[kSun] = -7;
-    (*a)[kMoon] = -7;
   }
-  const ChartRecord again = Compute(Bicentennial(), previous);
+  computeChart(Bicentennial(), chart);
   for (int b = kMercury; b <= kMoon; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    EXPECT_EQ(again.geoLongitude[i], fresh.geoLongitude[i]) << b;
-    EXPECT_EQ(again.geoDistance[i], fresh.geoDistance[i]) << b;
+    EXPECT_EQ(chart.geoLongitude[i], fresh.geoLongitude[i]) << b;
+    EXPECT_EQ(chart.geoDistance[i], fresh.geoDistance[i]) << b;
+    EXPECT_EQ(chart.helioDistance[i], b == kSun ? -7 : fresh.helioDistance[i]) << b;
+    EXPECT_EQ(chart.nodeLongitude[i], b == kSun ? -7 : fresh.nodeLongitude[i]) << b;
   }
-  EXPECT_EQ(again.helioDistance[kMoon], fresh.helioDistance[kMoon]);
-  EXPECT_EQ(again.helioDistance[kSun], -7);
-  EXPECT_EQ(again.helioLongitude[kSun], -7);
-  EXPECT_EQ(again.helioLongitude[kMoon], -7);
-  for (const BodyArrayD* a : {&again.nodeLongitude, &again.eccentricity, &again.inclination}) {
-    EXPECT_EQ((*a)[kSun], -7);
-    EXPECT_EQ((*a)[kMoon], -7);
+  EXPECT_EQ(chart.nodeLongitude[kMoon], MoonNodeLongitude(fresh.centuries));
+  EXPECT_EQ(chart.eccentricity[kMoon], Single(0.0549f));
+  EXPECT_TRUE(chart.hasHouses);
+  EXPECT_EQ(chart.houses.placidusCusp, fresh.houses.placidusCusp);
+  EXPECT_EQ(chart.aspectCodes, fresh.aspectCodes);
+  EXPECT_EQ(chart.inConjunction, fresh.inConjunction);
+  // And back beyond 66 degrees: no houses, the cusps of the chart before gone.
+  computeChart(Birth(8, 23, 59, 31, 12, 1899, -70, -151.2f), chart);
+  EXPECT_FALSE(chart.hasHouses);
+  EXPECT_EQ(chart.houses.placidusCusp[1], 0);
+}
+
+// Beyond 66 degrees of latitude the chart has no houses, and its cusps stay
+// zero; 66 itself has them.
+TEST(ChartTest, HousesUpToLatitude66) {
+  for (const float latitude : {66.0f, -66.0f, 66.01f, -70.0f}) {
+    const ChartRecord chart = Compute(Birth(3, 10, 30, 4, 7, 1976, latitude, 75));
+    const bool expected = std::fabs(latitude) <= 66;
+    EXPECT_EQ(chart.hasHouses, expected) << latitude;
+    EXPECT_EQ(chart.houses.placidusCusp[1] != 0, expected) << latitude;
   }
 }
 

@@ -46,7 +46,8 @@ Differences Compare(const ChartRecord& a, const ChartRecord& b) {
   d.Check("degreesPerRadian", a.degreesPerRadian, b.degreesPerRadian);
   d.Check("moonPhaseAngle", a.moonPhaseAngle, b.moonPhaseAngle);
   d.Check("sunTrueLongitude", a.sunTrueLongitude, b.sunTrueLongitude);
-  d.Check("dayAsEntered", a.dayAsEntered, b.dayAsEntered);
+  d.Check("utDay", a.utDay, b.utDay);
+  d.Check("clockMinutes", a.clockMinutes, b.clockMinutes);
   d.Check("geoDistance", a.geoDistance, b.geoDistance);
   d.Check("nodeLongitude", a.nodeLongitude, b.nodeLongitude);
   d.Check("helioDistance", a.helioDistance, b.helioDistance);
@@ -144,7 +145,7 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
   for (int n = 0; n < charts && failures < 10; ++n) {
     const BirthData typed = RandomBirth(random);
 
-    BirthData birth = typed;
+    const BirthData& birth = typed;
     ChartRecord chart;
     ComputeTimeScales(birth, chart);
     const AscendantWork ascendant = ComputeAscendant(birth, chart);
@@ -153,8 +154,9 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
     PlanetWork planets;
     ComputePlanets(elements, sun, chart, planets);
     NormaliseSunAndMoon(chart);
+    SetMoonOrbit(chart);
 
-    BirthData referenceBirth = typed;
+    const BirthData& referenceBirth = typed;
     ChartRecord expected;
     ComputeTimeScales(referenceBirth, expected);
     const AscendantWork expectedAscendant = reference::ComputeAscendant(referenceBirth, expected);
@@ -163,11 +165,10 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
     PlanetWork expectedPlanets;
     reference::ComputePlanets(elements, expectedSun, expected, expectedPlanets);
     NormaliseSunAndMoon(expected);
+    SetMoonOrbit(expected);
 
     // The whole computation in one call, as the program makes it.
-    BirthData wholeBirth = typed;
-    ChartRecord whole;
-    computeChart(wholeBirth, elements, whole);
+    const ChartRecord whole = computeChart(typed);
 
     Differences d = Compare(chart, expected);
     d.names += Compare(whole, expected).names;
@@ -180,6 +181,8 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
       d.names += " houses";
     }
     Compare(d, cusps, expectedCusps);
+    if (whole.hasHouses != houses) d.names += " whole houses";
+    if (houses) Compare(d, whole.houses, expectedCusps);
 
     for (int b = 1; b <= kBodies; ++b) {
       if (signOfLongitude(chart.geoLongitude[b]) !=
@@ -191,8 +194,8 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
     const BodyArrayF longitudes = AspectLongitudes(chart);
     for (int a = 1; a < kBodies; ++a) {
       for (int b = a + 1; b <= kBodies; ++b) {
-        if (aspectCode(longitudes[a], longitudes[b]) !=
-            reference::aspectCode(longitudes[a], longitudes[b])) {
+        const std::string_view code = reference::aspectCode(longitudes[a], longitudes[b]);
+        if (aspectCode(longitudes[a], longitudes[b]) != code || whole.aspectCodes[a][b] != code) {
           d.names += " aspect " + std::to_string(a) + "-" + std::to_string(b);
         }
       }

@@ -42,7 +42,6 @@ inline BirthData Birth(float zone, float hour, float minute, float day, float mo
   birth.zone = zone;
   birth.hour = hour;
   birth.minute = minute;
-  birth.minuteShown = minute;
   birth.day = day;
   birth.month = month;
   birth.year = year;

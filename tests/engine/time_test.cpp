@@ -12,7 +12,7 @@ struct Scales {
   TimeScales t;
 };
 
-Scales RunTimeScales(BirthData birth) {
+Scales RunTimeScales(const BirthData& birth) {
   Scales s{birth, {}, {}};
   s.t = ComputeTimeScales(s.birth, s.chart);
   return s;
@@ -29,10 +29,10 @@ TEST(TimeScalesTest, NineteenHundredJanuaryFirst) {
 
 TEST(TimeScalesTest, BicentennialMorningInEasternDaylightTime) {
   const Scales s = RunTimeScales(Bicentennial());
-  EXPECT_EQ(s.birth.day, 4.6041665f);
-  EXPECT_EQ(s.chart.dayAsEntered, 4);
-  EXPECT_FLOAT_EQ(s.birth.minute, 0.3f);
-  EXPECT_EQ(s.birth.minuteShown, 30);
+  EXPECT_EQ(s.chart.utDay, 4.6041665f);
+  EXPECT_FLOAT_EQ(s.chart.clockMinutes, 0.3f);
+  EXPECT_EQ(s.birth.day, 4);
+  EXPECT_EQ(s.birth.minute, 30);
   EXPECT_EQ(s.t.julianDayAt0h, 2442963.5);
   EXPECT_EQ(s.chart.degreesPerRadian, 57.29578f);
   ExpectAllPrinted({
@@ -83,8 +83,8 @@ TEST(TimeScalesTest, BeforeNineteenHundredCenturiesAreNegativeAndSiderealTimeInR
 // the Julian Day is still that of the next morning in UT.
 TEST(TimeScalesTest, WesternEveningRunsPastTheMonthsEnd) {
   const Scales s = RunTimeScales(Birth(2, 22, 0, 31, 12, 1976, 40, 75));
-  EXPECT_EQ(s.birth.day, 32.125f);
-  EXPECT_EQ(s.chart.dayAsEntered, 31);
+  EXPECT_EQ(s.chart.utDay, 32.125f);
+  EXPECT_EQ(s.birth.day, 31);
   EXPECT_EQ(s.chart.julianDay, 2443144.625);  // 1977 January 1, 3 h UT
   EXPECT_EQ(s.t.julianDayAt0h, 2443144.5);
 }
@@ -103,9 +103,9 @@ TEST(TimeScalesTest, ZoneOffsets) {
 TEST(TimeScalesTest, UnknownZoneMeansMidnightUniversalTime) {
   for (const float zone : {0.0f, 2.5f, 10.0f, -3.0f, NAN}) {
     const Scales s = RunTimeScales(Birth(zone, 14, 30, 4, 7, 1976, 40, 75));
-    EXPECT_EQ(s.birth.day, 4) << zone;
+    EXPECT_EQ(s.chart.utDay, 4) << zone;
     EXPECT_EQ(s.chart.julianDay, 2442963.5) << zone;
-    EXPECT_FLOAT_EQ(s.birth.minute, 0.3f) << zone;
+    EXPECT_FLOAT_EQ(s.chart.clockMinutes, 0.3f) << zone;
   }
 }
 

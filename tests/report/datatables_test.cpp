@@ -1,6 +1,5 @@
 // The astronomical data pages on a chart filled by hand: bodies on sign
-// boundaries and outside 0..360, the Moon's orbit written by the
-// heliocentric page.
+// boundaries and outside 0..360, the Moon's orbit on the heliocentric page.
 #include <cmath>
 #include <limits>
 
@@ -12,7 +11,7 @@ class DataTables : public ReportFixture {
  protected:
   // Mercury at 0, Venus at 360, Mars below 0, Pluto above 360, Neptune on
   // the Capricornus/Aquarius boundary, the Sun at 60 and the Moon at 30.
-  static void BoundaryChart() {
+  void BoundaryChart() {
     SampleSubject();
     horoscope.birth.name = "Boundary Chart      ";
     Longitudes({0, 360, -0.5, 45.25, 200, 250.123, 300, 361, 60, 30});
@@ -74,6 +73,7 @@ TEST_F(DataTables, UnusableLongitudesKeepTheTableShape) {
   }
   EXPECT_EQ(RowText(table, 21),
             " Longitudes are in degrees. Distances in AU (1 AU = 149.6 million km           )");
+  const Report report = MakeReport();
   for (int body = 1; body <= kBodies; ++body) EXPECT_EQ(report.bodySignIndex[body], 0) << body;
 }
 
@@ -102,17 +102,18 @@ TEST_F(DataTables, DegreesInSignColumnTakesTheFirstMatch) {
   }
 }
 
-TEST_F(DataTables, HeliocentricPageWritesTheMoonOrbit) {
+TEST_F(DataTables, HeliocentricPageShowsTheMoonOrbit) {
   BoundaryChart();
   horoscope.chart.centuries = 0;
   horoscope.chart.earthEccentricity = 0.01675104;
   horoscope.chart.earthHelioLongitude = 284.5;
   horoscope.chart.helioDistance[kMoon] = 0.98;
-  EXPECT_FALSE(Drive({" "}, [] {
-    PrepareReportTables();
+  CompleteChart();
+  const Report report = MakeReport();
+  EXPECT_FALSE(Drive({" "}, [&report] {
     ClearScreen();
-    HeliocentricTablePage();
-    HeliocentricTablePage();
+    HeliocentricTablePage(report);
+    HeliocentricTablePage(report);
   }));
   EXPECT_NEAR(horoscope.chart.nodeLongitude[kMoon], 259.183275, 1e-12);
   EXPECT_EQ(horoscope.chart.eccentricity[kMoon], 0.05490000173449516);
@@ -141,7 +142,7 @@ TEST_F(DataTables, MoonNodeIsReducedToOneTurn) {
   for (const double centuries : {0.0, 0.765, -1.0, 3.5, -20.0, 1e3}) {
     SampleSubject();
     horoscope.chart.centuries = centuries;
-    Drive({" "}, [] { HeliocentricTablePage(); });
+    CompleteChart();
     const double raw = 259.183275 - 1934.1419677734375 * centuries +
                        0.0020779999904334545 * centuries * centuries;
     const double node = horoscope.chart.nodeLongitude[kMoon];

@@ -7,15 +7,6 @@ namespace {
 
 using Driver = ReportFixture;
 
-bool WheelIsEmpty() {
-  for (const auto& slots : report.wheelCells) {
-    for (const std::string& cell : slots) {
-      if (!cell.empty()) return false;
-    }
-  }
-  return true;
-}
-
 TEST_F(Driver, PromptKeys) {
   struct Case {
     std::vector<std::string> keys;
@@ -39,7 +30,6 @@ TEST_F(Driver, PromptKeys) {
       {{"", "q"}, true, PageOutcome::quit},
   };
   for (const Case& c : cases) {
-    report.wheelCells[3][4] = "Ve";
     PageOutcome outcome{};
     ASSERT_TRUE(Drive(c.keys, [&] {
       ClearScreen();
@@ -52,7 +42,6 @@ TEST_F(Driver, PromptKeys) {
     EXPECT_EQ(script.KeysLeft(), 0u) << what;
     EXPECT_EQ(RowText(script.snapshots().back(), 3), Padded("  *** the prompt ***")) << what;
     EXPECT_EQ(ScreenText(Screen(), 25), ScreenText(ScreenModel{}, 25)) << what;  // cleared
-    EXPECT_EQ(WheelIsEmpty(), c.outcome == PageOutcome::quit) << what;
   }
 }
 
@@ -65,7 +54,6 @@ TEST_F(Driver, QuitOnAnyPageEndsTheReport) {
     keys.push_back("q");
     EXPECT_TRUE(DriveReport(keys)) << page;
     EXPECT_EQ(script.snapshots().size(), page + 1);
-    EXPECT_TRUE(WheelIsEmpty()) << page;
     EXPECT_EQ(reportEnd, ReportEnd::quit) << page;
   }
 }
@@ -89,7 +77,6 @@ TEST_F(Driver, NewReportAfterQuitShowsNoSymbolOfTheFirst) {
   Longitudes({280, 281, 282, 283, 284, 285, 286, 287, 288, 289});  // all in Capricornus
   EXPECT_TRUE(DriveReport({" ", "Q"}));
   EXPECT_NE(RowText(Page(1), 7).find("Me"), std::string::npos);
-  EXPECT_TRUE(WheelIsEmpty());
 
   Longitudes({10, 40, 70, 100, 130, 160, 10, 40, 70, 100});  // all in the lower half
   EXPECT_FALSE(DriveReport({" "}));

@@ -11,30 +11,31 @@ class LaterPagesTest : public ReportFixture {
     ReportFixture::SetUp();
     horoscope.birth.name = "Ada Example         ";
     horoscope.birth.hour = 9;
-    horoscope.birth.minuteShown = 5;
+    horoscope.birth.minute = 5;
     horoscope.birth.month = 3;
     horoscope.birth.year = 1950;
     horoscope.birth.zone = 2;
     horoscope.birth.latitude = 0;
-    horoscope.chart.dayAsEntered = 21;
+    horoscope.birth.day = 21;
     horoscope.chart.ascendant = 90;
     horoscope.chart.localSiderealTime = 0;
     // Spread so that no two bodies form a conjunction or an opposition.
     Longitudes({0, 20, 40, 60, 80, 100, 120, 140, 160, 210});
   }
 
-  // Prepares the report tables on a cleared screen, then runs `page` with
-  // the given keys; false when the script ran out first.
-  bool Run(const std::function<void()>& page, std::vector<std::string> keys) {
+  // Completes the chart and builds its report on a cleared screen, then
+  // runs `page` with the given keys; false when the script ran out first.
+  bool Run(const std::function<void(const Report&)>& page, std::vector<std::string> keys) {
+    CompleteChart();
+    const Report report = MakeReport();
     return Drive(std::move(keys), [&] {
-      PrepareReportTables();
       ClearScreen();
-      page();
+      page(report);
     });
   }
-  PageOutcome RunPage(PageOutcome (*page)(), std::vector<std::string> keys) {
+  PageOutcome RunPage(PageOutcome (*page)(const Report&), std::vector<std::string> keys) {
     PageOutcome outcome = PageOutcome::repeat;
-    EXPECT_TRUE(Run([&] { outcome = page(); }, std::move(keys)));
+    EXPECT_TRUE(Run([&](const Report& report) { outcome = page(report); }, std::move(keys)));
     return outcome;
   }
 };
@@ -84,11 +85,9 @@ TEST_F(LaterPagesTest, QOrSmallQAtAnyReadingPromptEndsTheReport) {
       {{"\r", ExtendedKey(kScanUp), "r"}, PageOutcome::next},
   };
   for (const auto& c : cases) {
-    report.wheelCells[1][1] = "Me";
     EXPECT_EQ(RunPage(ReadingPages, c.keys), c.outcome);
     EXPECT_EQ(script.KeysLeft(), 0u);
     EXPECT_TRUE(IsBlank(Screen()));
-    EXPECT_EQ(report.wheelCells[1][1].empty(), c.outcome == PageOutcome::quit);
   }
 }
 
@@ -123,7 +122,7 @@ TEST_F(LaterPagesTest, AscendantDegreesAndSign) {
     const ScreenModel& page = Page(0);
     EXPECT_EQ(TrimmedRow(page, 6), std::string("           The degrees of your ascendant = ") + c.degrees);
     EXPECT_EQ(TrimmedRow(page, 8), " The degrees of your ascendant indicate your Ascendant Sign is " +
-                                 report.signNames[c.sign] + ".");
+                                 std::string(SignName(c.sign)) + ".");
     // Three interpretation lines, double-spaced, under a thirteen-blank indent.
     for (int line = 1; line <= 3; ++line) {
       EXPECT_EQ(TrimmedRow(page, 11 + 2 * line), std::string(13, ' ') + std::string(ascendantTexts[c.sign][line]));
@@ -239,8 +238,8 @@ TEST_F(LaterPagesTest, BeyondLatitude66TheNoticeAndAtOnceTheQuestion) {
   horoscope.birth.latitude = 70;
   ReportEnd end = ReportEnd::quit;
   ASSERT_TRUE(Run(
-      [&] {
-        HouseTablePage();
+      [&](const Report& report) {
+        HouseTablePage(report);
         end = ClosingQuestion();
       },
       {"n", "\r"}));
@@ -262,18 +261,12 @@ TEST_F(LaterPagesTest, OnlyYOrSmallYBringsTheMenuBack) {
                {"YES", ReportEnd::noMore},    {"", ReportEnd::noMore},
                {"q", ReportEnd::noMore}};
   for (const auto& c : cases) {
-    report.wheelCells[3][7] = "Su";
     script = ScriptedBackend();
     script.PushText(c.typed);
     script.Push("\r");
     SetConsoleBackend(&script);
     ClearScreen();
     EXPECT_EQ(ClosingQuestion(), c.end) << '"' << c.typed << '"';
-    if (c.end == ReportEnd::another) {
-      for (int slot = 1; slot <= kBodies; ++slot) {
-        for (int sign = 1; sign <= 12; ++sign) EXPECT_TRUE(report.wheelCells[slot][sign].empty());
-      }
-    }
     EXPECT_EQ(TrimmedRow(script.snapshots().at(0), 5),
               "              Do you wish to do another Horoscope (enter Y or N)");
   }

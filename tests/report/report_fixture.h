@@ -1,5 +1,5 @@
-// Helpers for the report tests: a fresh console, horoscope and report
-// tables; charts filled by hand; pages driven by a script of keys.
+// Helpers for the report tests: a fresh console and horoscope; charts filled
+// by hand; pages driven by a script of keys.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,20 +18,18 @@
 struct TestHoroscope {
   BirthData birth;
   ChartRecord chart;
-  ElementTables elements;
 };
-inline TestHoroscope horoscope;
 
 class ReportFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetConsole();
-    horoscope = TestHoroscope{};
     horoscope.chart.degreesPerRadian = 57.29578f;
-    SetReportSubject(horoscope.birth, horoscope.chart);
-    report = ReportTables{};
   }
   void TearDown() override { SetConsoleBackend(nullptr); }
+
+  // The report of the horoscope as it stands now, its tables built.
+  Report MakeReport() const { return Report(horoscope.birth, horoscope.chart); }
 
   // Runs `action` with the given keys; the snapshots hold the screen at
   // every key wait. Returns true when the action returned by itself, false
@@ -46,8 +44,17 @@ class ReportFixture : public ::testing::Test {
       return false;
     }
   }
+  // Completes a chart filled by hand as the engine completes its own: the
+  // Moon's orbit, the houses and the pairs, from the positions set.
+  void CompleteChart() {
+    ChartRecord& chart = horoscope.chart;
+    SetMoonOrbit(chart);
+    chart.hasHouses = ComputeHouses(chart, horoscope.birth.latitude, chart.houses);
+    ComputeAspects(chart);
+  }
   // The whole report; reportEnd says how it ended.
   bool DriveReport(std::vector<std::string> keys) {
+    CompleteChart();
     return Drive(std::move(keys),
                  [this] { reportEnd = ReportDriver(horoscope.birth, horoscope.chart); });
   }
@@ -62,12 +69,9 @@ class ReportFixture : public ::testing::Test {
   }
 
   // The subject of the chart-wheel pictures with every cell empty.
-  static void SampleSubject() {
-    // The minute as the engine leaves it: divided by 100.
-    horoscope.birth = {.zone = 2, .hour = 9, .minute = 0.05f, .minuteShown = 5, .day = 12,
-                    .month = 3, .year = 1950, .latitude = 40.45f, .longitude = 79.95f,
-                    .name = "Sample Chart        "};
-    horoscope.chart.dayAsEntered = 12;
+  void SampleSubject() {
+    horoscope.birth = {.zone = 2, .hour = 9, .minute = 5, .day = 12, .month = 3, .year = 1950,
+                       .latitude = 40.45f, .longitude = 79.95f, .name = "Sample Chart        "};
     horoscope.chart.ascendant = 123.4f;
     horoscope.chart.localSiderealTime = 19.5f;
     for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoLongitude[body] = -1;
@@ -75,19 +79,18 @@ class ReportFixture : public ::testing::Test {
 
   // 4 July 1976, 10.30 EDT, latitude 40 N, longitude 75 W, as the engine
   // computes it.
-  static void Chart1976() {
-    horoscope.birth = {.zone = 3, .hour = 10, .minute = 30, .minuteShown = 30, .day = 4,
-                    .month = 7, .year = 1976, .latitude = 40, .longitude = 75,
-                    .name = "Independence Day    "};
-    LoadElementTables(horoscope.elements);
-    computeChart(horoscope.birth, horoscope.elements, horoscope.chart);
+  void Chart1976() {
+    horoscope.birth = {.zone = 3, .hour = 10, .minute = 30, .day = 4, .month = 7, .year = 1976,
+                       .latitude = 40, .longitude = 75, .name = "Independence Day    "};
+    horoscope.chart = computeChart(horoscope.birth);
   }
 
   // Geocentric longitudes in BodyIndex order, Mercury first.
-  static void Longitudes(const std::array<double, kBodies>& degrees) {
+  void Longitudes(const std::array<double, kBodies>& degrees) {
     for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoLongitude[body] = degrees[body - 1];
   }
 
+  TestHoroscope horoscope;
   ScriptedBackend script;
   ReportEnd reportEnd = ReportEnd::quit;
 };

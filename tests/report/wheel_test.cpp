@@ -45,14 +45,14 @@ std::string Mark(int slot, int sign) {
 
 TEST_F(Wheel, EverySlotAtItsPlace) {
   SampleSubject();
-  PrepareReportTables();
+  Report report = MakeReport();
   for (int sign = 1; sign <= 12; ++sign) {
     for (int slot = 1; slot <= kBodies; ++slot) report.wheelCells[slot][sign] = Mark(slot, sign);
   }
-  ASSERT_TRUE(Drive({" ", " "}, [] {
+  ASSERT_TRUE(Drive({" ", " "}, [&report] {
     ClearScreen();
-    DrawWheelUpperHalf();
-    DrawWheelLowerHalf();
+    DrawWheelUpperHalf(report);
+    DrawWheelLowerHalf(report);
   }));
   ScreenModel upper = Page(0), lower = Page(1);
   for (int sign = 1; sign <= 12; ++sign) {

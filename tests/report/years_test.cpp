@@ -17,7 +17,7 @@ BirthData Birth(float zone, float hour, float minute, float day, float month, fl
                 float latitude, float longitude, const char* name) {
   std::string text = name;
   text.resize(20, ' ');
-  return {.zone = zone, .hour = hour, .minute = minute, .minuteShown = minute, .day = day,
+  return {.zone = zone, .hour = hour, .minute = minute, .day = day,
           .month = month, .year = year, .latitude = latitude, .longitude = longitude, .name = text};
 }
 
@@ -47,9 +47,7 @@ class Years : public ReportFixture {
   // The pages of a whole report for the birth data.
   std::vector<ScreenModel> WholeReport(const BirthData& birth) {
     horoscope.birth = birth;
-    LoadElementTables(horoscope.elements);
-    computeChart(horoscope.birth, horoscope.elements, horoscope.chart);
-    report = ReportTables{};
+    horoscope.chart = computeChart(birth);
     EXPECT_TRUE(DriveReport(WholeReportKeys()));
     EXPECT_EQ(reportEnd, ReportEnd::noMore);
     return script.snapshots();
@@ -85,6 +83,7 @@ TEST_F(Years, WholeReportStaysFiniteAndInItsLayout) {
     }
     // Every body has its sign: on the wheel, and in the geocentric table's
     // last column (rows 9 to 18).
+    const Report report = MakeReport();
     for (int body = 1; body <= kBodies; ++body) {
       EXPECT_GE(report.bodySignIndex[body], 1) << body;
       EXPECT_LE(report.bodySignIndex[body], 12) << body;
