@@ -20,7 +20,7 @@ namespace {
 constexpr int kBirths = 16384;
 
 // Distinct births between 1800 and 2100 as the fields would be typed, with a
-// header line and a quoted name now and then.
+// header line and a quoted name now and then; every one a birth that can be.
 std::string BatchText() {
   std::string text = "zone,time,day,month,year,lat,lon,name\n";
   std::uint32_t seed = 19760704;
@@ -32,7 +32,7 @@ std::string BatchText() {
   for (int i = 0; i < kBirths; ++i) {
     std::snprintf(line, sizeof line, "%d,%d.%02d,%d,%d,%d,%d.%d,%d.%d,%sSubject %d%s\n",
                   1 + next(9), next(24), next(60), 1 + next(28), 1 + next(12), 1800 + next(300),
-                  next(130) - 65, next(10), next(360) - 180, next(10), i % 8 == 0 ? "\"" : "", i,
+                  next(130) - 65, next(10), next(359) - 179, next(10), i % 8 == 0 ? "\"" : "", i,
                   i % 8 == 0 ? ", Jr.\"" : "");
     text += line;
   }

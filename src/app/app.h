@@ -62,6 +62,8 @@ using FieldTexts = std::array<std::string, entryFields.size()>;
 // Converts the fields' texts into the birth data: the one reader behind the
 // entry form and the command line, so both give the same chart to the bit.
 void ReadAllFields(const FieldTexts& texts, BirthData& birth);
+// Every field's text as it stands on the screen.
+FieldTexts ScreenFieldTexts();
 // The entry form's: every field as it stands on the screen.
 void ReadAllFields(BirthData& birth);
 

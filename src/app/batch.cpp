@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "fieldcheck.h"
 
 namespace {
 
@@ -92,6 +93,10 @@ std::string ReadBirthLine(std::string_view line, FieldTexts& texts,
   for (std::size_t f = 0; f < kFields; ++f) {
     const std::string problem = PutFieldValue(texts, static_cast<EntryFieldIndex>(f), values[f]);
     if (!problem.empty()) return std::string(kFieldNames[f]) + " " + problem;
+  }
+  if (const auto problem = CheckFields(texts)) {
+    return std::string(kFieldNames[problem->field]) + " '" + values[problem->field] +
+           "': " + problem->why;
   }
   return {};
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "fieldcheck.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ constexpr std::string_view kUsage =
     "       starcompass --version        name and version\n"
     "\n"
     "BIRTH: each value is the text typed into that field of the entry form, at\n"
-    "most as long as the field; every option but --name is needed.\n"
+    "most as long as the field; every option but --name is needed, once. A value\n"
+    "that cannot be a birth is refused, as the form refuses it.\n"
     "  --zone Z       time zone code (1 character): 1 GMT, 2 EST, 3 EDT, 4 CST,\n"
     "                 5 CDT, 6 MST, 7 MDT, 8 PST, 9 PDT\n"
-    "  --time HH.MM   local clock time, hours \".\" minutes (5 characters)\n"
-    "  --day D        day of the month (2 characters)\n"
+    "  --time HH.MM   local clock time, hours \".\" minutes, 0 to 23.59 (5 characters)\n"
+    "  --day D        day of the month, 1 to its last day (2 characters)\n"
     "  --month M      month, 1 to 12 (2 characters)\n"
-    "  --year YYYY    year, all four digits (5 characters)\n"
-    "  --lat LAT      latitude, degrees, north positive (5 characters)\n"
-    "  --lon LON      longitude, degrees, west positive (6 characters)\n"
+    "  --year YYYY    year, four digits, 0000 to 9999: 0076 for the year 76\n"
+    "  --lat LAT      latitude, degrees, -90 to 90, north positive (5 characters)\n"
+    "  --lon LON      longitude, degrees, -180 to 180, west positive (6 characters)\n"
     "  --name NAME    the subject's name (20 characters)\n"
     "An option's value may also follow an equals sign: --lat=-33.9.\n"
     "\n"
@@ -52,14 +54,16 @@ constexpr std::string_view kUsage =
     "  menu    H horoscope, B astrology background, G glossary, L latitude and\n"
     "          longitude table, N note on latitude and longitude, X exit\n"
     "  form    type over the fields; Enter and the arrow keys move between them;\n"
-    "          Alt+C (or Esc, then C) computes the horoscope, Alt+X (or Esc,\n"
-    "          then X) ends the program; Ctrl+L redraws the screen\n"
+    "          Backspace clears the character before the cursor, Delete the one\n"
+    "          under it; Alt+C (or Esc, then C) computes the horoscope, Alt+X (or\n"
+    "          Esc, then X) ends the program; Ctrl+L redraws the screen\n"
     "  report  any key shows the next page, Q ends the report, R on the second\n"
     "          half of the wheel shows the first again; at the end Y starts\n"
     "          another horoscope, any other answer ends the program\n"
     "\n"
     "Exit status: 0 done; 1 a batch line that was not a birth, output that could\n"
-    "not be written, or no usable terminal; 2 a usage error.\n";
+    "not be written, or no usable terminal; 2 a usage error; 128 + N when ended\n"
+    "by signal N (130 after Ctrl+C).\n";
 
 constexpr std::string_view kHint = "Try 'starcompass --help' for more information.\n";
 
@@ -82,6 +86,7 @@ enum class Command { report, chart, batch };
 struct Request {
   Command command = Command::chart;
   FieldTexts fields;
+  std::array<std::string, entryFields.size()> values;  // as given, for messages
   int jobs = 0;  // batch workers; 0: every core
   std::string error;  // empty: none
   bool help = false, version = false;
@@ -130,10 +135,18 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
         request.error = "option '--batch' takes no value";
         return;
       }
+      if (batch) {
+        request.error = "option '--batch' given twice";
+        return;
+      }
       batch = true;
       continue;
     }
     if (name == "--jobs" && request.command == Command::chart) {
+      if (request.jobs != 0) {
+        request.error = "option '--jobs' given twice";
+        return;
+      }
       if (!value) {
         if (i + 1 == arguments.size()) {
           request.error = "option '--jobs' needs a value";
@@ -155,6 +168,10 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
                                             : "unexpected argument '" + std::string(name) + "'";
       return;
     }
+    if (given[option->field]) {
+      request.error = "option '" + std::string(name) + "' given twice";
+      return;
+    }
     if (!value) {
       if (i + 1 == arguments.size()) {
         request.error = "option '" + std::string(name) + "' needs a value";
@@ -168,6 +185,7 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       return;
     }
     given[option->field] = true;
+    request.values[option->field] = *value;
     birthOptionGiven = name;
   }
   if (request.jobs != 0 && !batch) {
@@ -187,6 +205,11 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       request.error = "missing option '" + std::string(option.option) + "'";
       return;
     }
+  }
+  if (const auto problem = CheckFields(request.fields)) {
+    const BirthOption& option = kBirthOptions[problem->field];
+    request.error = std::string(option.option) + " '" + request.values[problem->field] +
+                    "': " + problem->why;
   }
 }
 

@@ -37,8 +37,10 @@ void ReadAllFields(const FieldTexts& texts, BirthData& birth) {
   birth.name = texts[kNameField];
 }
 
-void ReadAllFields(BirthData& birth) {
+FieldTexts ScreenFieldTexts() {
   FieldTexts texts;
   for (std::size_t i = 0; i < entryFields.size(); ++i) texts[i] = ReadFieldText(entryFields[i]);
-  ReadAllFields(texts, birth);
+  return texts;
 }
+
+void ReadAllFields(BirthData& birth) { ReadAllFields(ScreenFieldTexts(), birth); }

@@ -1,9 +1,11 @@
 // The entry form: a free cursor editor over the entry screen. The screen
 // itself is the edit buffer; nothing is stored until Alt+C.
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "console/console.h"
+#include "fieldcheck.h"
 
 namespace {
 
@@ -14,7 +16,84 @@ constexpr int kFirstColumn = entryFields.front().firstColumn;
 struct Cursor {
   int row = kFirstRow;
   int column = kFirstColumn;
+  // The last key typed a character on the field's last column, where the
+  // cursor stays: the next one typed goes on after it, as far as a field can.
+  bool pastEnd = false;
+  bool messageShown = false;  // a refusal stands on the message row until the next key
 };
+
+const EntryField& FieldOfRow(int row) {
+  return entryFields[static_cast<std::size_t>(row - kFirstRow)];
+}
+
+// A character typed at the cursor. Typed on past the last column, the year
+// moves its digits left to make room, so that four digits give that year
+// wherever the cursor arrived; the other fields type over their last column.
+void TypeCharacter(Cursor& cursor, char character) {
+  const EntryField& field = FieldOfRow(cursor.row);
+  if (cursor.pastEnd && field.row == entryFields[kYearField].row) {
+    for (int column = field.firstEditable; column < field.lastEditable; ++column) {
+      PutCell(field.row, column, CellAt(field.row, column + 1));
+    }
+  }
+  MoveCursor(cursor.row, cursor.column);
+  WriteText(std::string(1, character));
+  cursor.pastEnd = cursor.column == field.lastEditable;
+  ++cursor.column;
+}
+
+void ClearCell(int row, int column) {
+  PutCell(row, column, Cell{' ', static_cast<std::uint8_t>(CurrentAttribute())});
+}
+
+// Backspace clears the character before the cursor and moves onto it; just
+// after a character typed on the last column, that character.
+void EraseBackwards(Cursor& cursor) {
+  const EntryField& field = FieldOfRow(cursor.row);
+  if (!cursor.pastEnd) {
+    if (cursor.column == field.firstEditable) return;
+    --cursor.column;
+  }
+  ClearCell(cursor.row, cursor.column);
+}
+
+// The form's message rows: one line below the fields, in white on red,
+// or blank again.
+constexpr int kMessageRow = 24;
+constexpr int kMessageColumn = 3;
+constexpr std::size_t kMessageWidth = kScreenColumns - 2 * (kMessageColumn - 1);
+
+void ShowFormMessage(const std::string& message) {
+  const int foreground = Screen().foreground, background = Screen().background;
+  MoveCursor(kMessageRow, kMessageColumn);
+  SetColor(15, 1);
+  WriteText(std::string(kMessageWidth, ' '));
+  if (!message.empty()) {
+    MoveCursor(kMessageRow, kMessageColumn);
+    SetColor(15, 4);
+    WriteText(" " + message.substr(0, kMessageWidth - 2) + " ");
+  }
+  SetColor(foreground, background);
+}
+
+// The fields' names as the entry screen shows them, for its messages.
+constexpr const char* kFieldLabels[] = {"Time zone code", "Time of birth", "Day of the month",
+                                        "Month",          "Year",          "Latitude",
+                                        "Longitude",      "Name"};
+
+// Alt+C: the fields read into the birth data when they can be a birth;
+// otherwise what is wrong is said on the form and the cursor goes there.
+bool AcceptFields(Cursor& cursor) {
+  const FieldTexts texts = ScreenFieldTexts();
+  if (const auto problem = CheckFields(texts)) {
+    ShowFormMessage(std::string(kFieldLabels[problem->field]) + ": " + problem->why);
+    const EntryField& field = entryFields[problem->field];
+    cursor = Cursor{field.row, field.firstLanding, false, true};
+    return false;
+  }
+  ReadAllFields(texts, shared.birth);
+  return true;
+}
 
 // Keeps the cursor on the form's rows and inside its row's editable columns;
 // a cursor that has come from another row lands no further left than the
@@ -24,6 +103,13 @@ void ClampCursor(Cursor& cursor, int previousRow) {
   const EntryField& field = entryFields[static_cast<std::size_t>(cursor.row - kFirstRow)];
   const int first = cursor.row == previousRow ? field.firstEditable : field.firstLanding;
   cursor.column = std::clamp(cursor.column, first, field.lastEditable);
+}
+
+// A character beyond ASCII is a letter in the name; in the other fields
+// the Alt key its bytes may also stand for, as any other Alt key.
+std::string FieldKey(const std::string& key, int row) {
+  if (key.size() != 3 || row == entryFields[kNameField].row) return key;
+  return key[1] != 0 ? key.substr(0, 2) : std::string();
 }
 
 // Esc, then C or X at any pace, is Alt+C or Alt+X: the Meta-prefix
@@ -47,12 +133,22 @@ FormOutcome EntryForm() {
   for (;;) {
     const std::string read = ReadKey();
     if (read.empty()) continue;
-    const std::string key = MetaPrefixed(read, escPending);
+    const std::string key = FieldKey(MetaPrefixed(read, escPending), cursor.row);
+    if (key.empty()) continue;
     const auto code = static_cast<unsigned char>(key[0]);
     const int previousRow = cursor.row;
+    if (std::exchange(cursor.messageShown, false)) ShowFormMessage("");
+    const bool pastEnd = std::exchange(cursor.pastEnd, false);
     if (key.size() == 1 && code >= 32 && code <= 126) {
-      WriteText(key);
-      ++cursor.column;
+      cursor.pastEnd = pastEnd;
+      TypeCharacter(cursor, key[0]);
+    } else if (key.size() == 3) {
+      cursor.pastEnd = pastEnd;
+      TypeCharacter(cursor, key[2]);
+    } else if (key.size() == 1 && code == 8) {
+      cursor.pastEnd = pastEnd;
+      EraseBackwards(cursor);
+      cursor.pastEnd = false;
     } else if (key.size() == 1 && code == 13) {
       if (cursor.row == kLastRow) {
         cursor.row = kFirstRow;  // the column is put right by the clamping
@@ -66,8 +162,9 @@ FormOutcome EntryForm() {
         case kScanDown: ++cursor.row; break;
         case kScanRight: ++cursor.column; break;
         case kScanLeft: --cursor.column; break;
+        case kScanDelete: ClearCell(cursor.row, cursor.column); break;
         case kScanAltC:
-          ReadAllFields(shared.birth);
+          if (!AcceptFields(cursor)) break;
           SetCursorVisible(false);
           return FormOutcome::accepted;
         case kScanAltX:

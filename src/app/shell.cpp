@@ -28,6 +28,7 @@ struct ShellState {
   int attributeMode = 0;   // cells shown as stored
   bool ended = false;      // EndProgram has run
   std::string libraryProblem;  // why the pictures stayed blank, for stderr at the end
+  std::string libraryNotice;   // the same in one line, at the foot of the first screens
 } shell;
 
 void ShowScreen(const char* name) {
@@ -98,6 +99,41 @@ std::string LibraryProblem(const std::string& libraryFile) {
   return text;
 }
 
+// The library's problem in one line for the foot of the screen: the file
+// that is no library, or the places looked in, as many as fit (all of them
+// are listed on stderr at the end).
+std::string LibraryNotice(const std::string& libraryFile) {
+  constexpr std::size_t kWidth = kScreenColumns - 1;
+  std::error_code error;
+  if (std::filesystem::exists(libraryFile, error)) {
+    return (libraryFile + " is not a screen library; the pictures are blank").substr(0, kWidth);
+  }
+  const std::vector<std::string> folders = LibraryFolders(SC_DATA_DIR);
+  std::string notice = std::string(kLibraryName) + " not found in";
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    const std::string place = folders[i].empty() ? "the current folder" : folders[i];
+    const std::string more = " and " + std::to_string(folders.size() - i - 1) + " more";
+    const bool last = i + 1 == folders.size();
+    const std::string next = (i == 0 ? " " : ", ") + place;
+    if (notice.size() + next.size() + (last ? 0 : more.size()) > kWidth) {
+      return notice + (i == 0 ? " " + std::to_string(folders.size()) +
+                                    " folders, listed when the program ends"
+                              : " and " + std::to_string(folders.size() - i) + " more");
+    }
+    notice += next;
+  }
+  return notice;
+}
+
+// A screen of the library, with the notice at its foot when there is none.
+void ShowFirstScreen(const char* name) {
+  ShowScreen(name);
+  if (shell.libraryNotice.empty()) return;
+  SetColor(7, 0);
+  MoveCursor(ScreenRows(), 1);
+  WriteText(Utf8ToCp437(shell.libraryNotice));
+}
+
 }  // namespace
 
 void Startup() {
@@ -107,14 +143,15 @@ void Startup() {
   const int words = LibraryWordCount(libraryFile);
   shell.library.assign(static_cast<std::size_t>(words) + 1, 0);
   LoadLibrary(libraryFile, shell.library, shell.displayStatus);
-  shell.libraryProblem =
-      shell.displayStatus == kStatusLoaded ? std::string() : LibraryProblem(libraryFile);
-  ShowScreen("orrybdg2");
+  const bool loaded = shell.displayStatus == kStatusLoaded;
+  shell.libraryProblem = loaded ? std::string() : LibraryProblem(libraryFile);
+  shell.libraryNotice = loaded ? std::string() : LibraryNotice(libraryFile);
+  ShowFirstScreen("orrybdg2");
   WaitKey();
   ClearScreen();
   MoveCursor(1, 1);
   SetCursorVisible(false);
-  ShowScreen("title2");
+  ShowFirstScreen("title2");
   WaitKey();
   MainMenu();
 }

@@ -269,3 +269,7 @@ int DisplayRows() { return backend->DisplayRows(); }
 std::string ExtendedKey(int scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
+
+std::string CharacterKey(int altScanCode, std::uint8_t cell) {
+  return ExtendedKey(altScanCode) + static_cast<char>(cell);
+}

@@ -131,6 +131,12 @@ constexpr int kScanShiftTab = 15;
 constexpr int kScanAltC = 46, kScanAltX = 45;
 // The two-character text of an extended key: code 0 and the scan code.
 std::string ExtendedKey(int scanCode);
+// A character beyond ASCII that the screen can show (é, ü, ñ), three
+// characters: code 0, the scan code of the Alt+letter the same bytes also
+// stand for (0 for none: xterm sends Alt+I as "é" by default) and its code
+// page 437 cell. Where a name is typed it is that character; elsewhere the
+// Alt key, or no key.
+std::string CharacterKey(int altScanCode, std::uint8_t cell);
 // PC scan code of Alt+letter (either case), or 0 for a non-letter.
 int AltScanCode(char letter);
 
@@ -151,10 +157,11 @@ constexpr char kCtrlL = '\x0c';
 // are swallowed whole; other control bytes are ignored.
 //
 // Bytes with the eighth bit set depend on the locale. UTF-8 input
-// (`utf8Input`): a character waits for all its bytes, however slow; U+00C1
-// to U+00DA and U+00E1 to U+00FA are Alt+letter (the letter with its eighth
-// bit set, as xterm sends it); other characters and bytes that cannot be
-// UTF-8 are ignored. Otherwise each such byte is the 8-bit meta form of
+// (`utf8Input`): a character waits for all its bytes, however slow; one the
+// screen can show is a CharacterKey, which for U+00C1 to U+00DA and U+00E1
+// to U+00FA also names Alt+letter (the letter with its eighth bit set, as
+// xterm sends it); the rest of that range is Alt+letter alone; other
+// characters and bytes that cannot be UTF-8 are ignored. Otherwise each such byte is the 8-bit meta form of
 // Alt+(the byte without that bit). Alt+letter also arrives as Esc + letter
 // within the Esc delay, as CSI-u ("Esc [ 99;3u") and as xterm's
 // modifyOtherKeys ("Esc [ 27;3;99~").

@@ -89,14 +89,15 @@ char Cp437ToAscii(std::uint8_t code) {
 }
 
 char Cp437ToLineDrawing(std::uint8_t code) {
-  // Single and double lines alike: the set has single lines only.
+  // Single and double lines alike: the set has single lines only. Half
+  // blocks take the whole block, as lettering drawn in blocks stays whole.
   static constexpr struct {
     std::u32string_view glyphs;
     char letter;
   } kLetters[] = {
       {U"─═", 'q'},   {U"│║", 'x'},   {U"┌╔╒╓", 'l'}, {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
       {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'}, {U"┤╣╡╢", 'u'}, {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
-      {U"┼╬╪╫", 'n'}, {U"░▒▓", 'a'},  {U"█", '0'},    {U"°", 'f'},    {U"±", 'g'},
+      {U"┼╬╪╫", 'n'}, {U"░▒▓", 'a'},  {U"█▀▄▌▐", '0'},    {U"°", 'f'},    {U"±", 'g'},
       {U"≤", 'y'},    {U"≥", 'z'},    {U"π", '{'},    {U"·∙", '~'},
   };
   if (code < 0x80) return '\0';

@@ -209,6 +209,15 @@ Step EighthBitAlt(std::size_t length, char32_t code) {
                                       : Skip(length);
 }
 
+// A character beyond ASCII in UTF-8 input: a letter of the screen's
+// character set, which may also be xterm's eighth-bit Alt+letter.
+Step Utf8Character(std::size_t length, char32_t code) {
+  const int cell = UnicodeToCp437(code);
+  if (cell < 0) return EighthBitAlt(length, code);
+  const int scan = code <= 0xFF ? AltScanCode(static_cast<char>(code & 0x7F)) : 0;
+  return Key(length, CharacterKey(scan, static_cast<std::uint8_t>(cell)));
+}
+
 // A byte of 0x80..0xFF. In UTF-8 input a lead byte waits for the rest of
 // its character however long that takes (a slow or split "é" must never
 // time out into a command), and a byte that cannot be UTF-8 is dropped.
@@ -220,7 +229,7 @@ Step HighByte(std::string_view bytes, bool utf8Input) {
     case Utf8Char::Status::invalid: return Skip(1);
     case Utf8Char::Status::complete: break;
   }
-  return EighthBitAlt(c.length, c.code);
+  return Utf8Character(c.length, c.code);
 }
 
 Step DecodeStep(std::string_view bytes, bool timedOut, bool utf8Input) {

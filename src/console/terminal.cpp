@@ -81,6 +81,13 @@ void AppendRestoreBytes(const char* capability) {
   }
 }
 
+// Appends bytes as they are.
+void AppendRestoreText(const char* text) {
+  for (; *text != '\0' && restoreLength < sizeof restoreBytes; ++text) {
+    restoreBytes[restoreLength++] = *text;
+  }
+}
+
 struct SignalSetting {
   int number;
   void (*handler)(int);
@@ -176,10 +183,21 @@ ColourMode StartColours() {
 
 // --- the terminal ----------------------------------------------------------
 
-// Whether the terminal has a line-drawing set (terminfo's acsc).
-bool HasLineDrawing() {
+// The letters of the terminal's line-drawing set (terminfo's acsc, pairs
+// of a letter and what the terminal sends for it), empty without one.
+std::string LineDrawingLetters() {
   const char* pairs = tigetstr("acsc");
-  return pairs != nullptr && pairs != reinterpret_cast<char*>(-1) && *pairs != '\0';
+  std::string letters;
+  if (pairs == nullptr || pairs == reinterpret_cast<char*>(-1)) return letters;
+  for (std::size_t i = 0; pairs[i] != '\0' && pairs[i + 1] != '\0'; i += 2) letters += pairs[i];
+  return letters;
+}
+
+// The letter that draws a solid block: the set's own block, else its
+// checkerboard (xterm has no block), else none and a plain '#'.
+char BlockLetter(const std::string& letters) {
+  if (letters.find('0') != std::string::npos) return '0';
+  return letters.find('a') != std::string::npos ? 'a' : '\0';
 }
 
 // A positive whole number from the environment, else 0.
@@ -235,13 +253,59 @@ std::vector<std::string> WrapText(const std::vector<std::string>& phrases, int w
   return lines;
 }
 
+// --- terminal modes ----------------------------------------------------------
+
+// xterm sends Alt+letter as the letter with its eighth bit set, the same
+// bytes as an accented letter ("é" is Alt+I), unless asked to send Esc
+// before the letter (its modes 1036 and 1039). Asked while the program
+// runs, with the user's own settings saved first and put back at the end.
+constexpr char kAltSendsEscape[] = "\x1b[?1036;1039s\x1b[?1036;1039h";
+constexpr char kAltAsBefore[] = "\x1b[?1036;1039r";
+bool altModesAsked = false;
+
+bool IsXterm(const char* type) { return std::strncmp(type, "xterm", 5) == 0; }
+
+void SendBytes(const char* bytes) {
+  if (write(STDOUT_FILENO, bytes, std::strlen(bytes)) < 0) {
+    // the terminal is gone: there is nothing to ask of it
+  }
+}
+
+void AskAltSendsEscape() {
+  if (altModesAsked) SendBytes(kAltSendsEscape);
+}
+
+void PutAltModesBack() {
+  if (altModesAsked) SendBytes(kAltAsBefore);
+}
+
+// Ctrl+S and Ctrl+Q are keys here, not flow control that stops the screen
+// until Ctrl+Q: the program's tty modes go without it, and ncurses keeps
+// them as the modes to come back to after a suspension.
+void TurnFlowControlOff() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+  def_prog_mode();
+}
+
+// A refusal after ncurses has set the terminal up: its screen freed and the
+// modes the shell had put back (newterm changes them: no echo, no newline
+// translation).
+void GiveTerminalBack(SCREEN* terminal) {
+  if (terminal != nullptr) delscreen(terminal);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes);
+  RestoreSignalHandlers();
+}
+
 // --- the backend ------------------------------------------------------------
 
 class TerminalBackend final : public ConsoleBackend {
  public:
   TerminalBackend(SCREEN* terminal, bool utf8)
-      : terminal_(terminal), utf8_(utf8), lineDrawing_(HasLineDrawing()),
-        decoder_(EscapeDelay(), utf8) {
+      : terminal_(terminal), utf8_(utf8), lineDrawing_(!LineDrawingLetters().empty()),
+        blockLetter_(BlockLetter(LineDrawingLetters())), decoder_(EscapeDelay(), utf8) {
     colourMode_ = StartColours();
   }
   SCREEN* terminal() const { return terminal_; }
@@ -321,6 +385,7 @@ class TerminalBackend final : public ConsoleBackend {
   // Ctrl+Z: the shell's screen back, stop; on resumption a full redraw.
   void Suspend() {
     endwin();
+    PutAltModesBack();
     struct sigaction ours {};
     struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
@@ -328,6 +393,7 @@ class TerminalBackend final : public ConsoleBackend {
     sigaction(SIGTSTP, &stop, &ours);
     raise(SIGTSTP);  // returns when the job is continued
     sigaction(SIGTSTP, &ours, nullptr);
+    AskAltSendsEscape();
     FitToWindow();  // the window may have changed meanwhile; the next refresh resumes
   }
 
@@ -428,7 +494,8 @@ class TerminalBackend final : public ConsoleBackend {
     attr_t attributes = A_NORMAL;
     short pair = 0;
     Look(cell.attr, attributes, pair);
-    const char lineDrawing = !utf8_ && lineDrawing_ ? Cp437ToLineDrawing(cell.ch) : '\0';
+    char lineDrawing = !utf8_ && lineDrawing_ ? Cp437ToLineDrawing(cell.ch) : '\0';
+    if (lineDrawing == '0') lineDrawing = blockLetter_;
     if (lineDrawing != '\0') {
       mvaddch(row - 1, column - 1, NCURSES_ACS(lineDrawing) | attributes | COLOR_PAIR(pair));
       return;
@@ -489,6 +556,7 @@ class TerminalBackend final : public ConsoleBackend {
   SCREEN* terminal_;
   bool utf8_;
   bool lineDrawing_;  // the terminal has a line-drawing set
+  char blockLetter_;  // the set's letter for a solid block, '\0' for none
   ColourMode colourMode_ = ColourMode::none;
   KeyDecoder decoder_;
   bool inputGone_ = false;
@@ -552,8 +620,7 @@ ConsoleBackend* OpenTerminalBackend() {
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   const char* cursorAddress = terminal != nullptr ? tigetstr("cup") : nullptr;
   if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
-    if (terminal != nullptr) delscreen(terminal);  // nothing was sent to such a terminal yet
-    RestoreSignalHandlers();
+    GiveTerminalBack(terminal);  // nothing was sent to such a terminal yet
     std::fprintf(stderr,
                  "starcompass: terminal type \"%s\" (TERM) is unknown or cannot place the cursor; "
                  "try TERM=xterm-256color\n",
@@ -562,19 +629,22 @@ ConsoleBackend* OpenTerminalBackend() {
   }
   if (!OpenWakePipe()) {
     endwin();
-    delscreen(terminal);
-    RestoreSignalHandlers();
+    GiveTerminalBack(terminal);
     std::fprintf(stderr, "starcompass: cannot set up the terminal: %s\n", std::strerror(errno));
     return nullptr;
   }
   cbreak();  // keys arrive one by one; Ctrl+C and Ctrl+Z still signal
   noecho();
   nonl();
+  TurnFlowControlOff();
   typeahead(-1);  // keys are read here, not by ncurses: never hold output back for them
+  altModesAsked = IsXterm(type);
+  AskAltSendsEscape();
   restoreLength = 0;
   AppendRestoreBytes("rmcup");
   AppendRestoreBytes("cnorm");
   AppendRestoreBytes("sgr0");
+  if (altModesAsked) AppendRestoreText(kAltAsBefore);
   endingSignal = 0;
   suspendAsked = 0;
   InstallSignalHandlers();
@@ -589,6 +659,8 @@ void CloseTerminalBackend() {
   const char* leaveScreen = tigetstr("rmcup");
   curs_set(1);
   endwin();
+  PutAltModesBack();
+  altModesAsked = false;
   // Without an alternate screen the program's last screen stays: what is
   // printed next starts on a line of its own below it, not over its last row.
   if (leaveScreen == nullptr || leaveScreen == reinterpret_cast<char*>(-1)) {

@@ -38,6 +38,15 @@ class FormTest : public ::testing::Test {
   ScriptedBackend script;
 };
 
+// A birth that can be computed, on the screen as typed.
+void WriteValidBirth() {
+  constexpr const char* kTexts[] = {"3", "10.30", "4", "7", "1976", "40", "75", "Ann"};
+  for (std::size_t i = 0; i < entryFields.size(); ++i) {
+    MoveCursor(entryFields[i].row, entryFields[i].firstColumn);
+    WriteText(kTexts[i]);
+  }
+}
+
 TEST_F(FormTest, KeysLeaveTheCursorInsideTheFields) {
   struct Case {
     const char* what;
@@ -64,51 +73,112 @@ TEST_F(FormTest, KeysLeaveTheCursorInsideTheFields) {
       {"up from the name keeps the column, clamped", Join({Repeat(kDown, 7), Repeat(kRight, 11), {kUp}}), 19, 44},
       {"enter on row 20 wraps to 13", Join({Repeat(kDown, 7), Repeat(kRight, 5), {"\r"}}), 13, 39},
       {"typing past the time field's end", Join({{kDown}, {"1", "2", "3", "4", "5", "6", "7", "8"}}), 14, 43},
-      {"other single keys change nothing", {"\b", "\t", "\x1b", std::string(1, '\x01')}, 13, 39},
+      {"other single keys change nothing", {"\t", "\x1b", std::string(1, '\x01')}, 13, 39},
       {"unknown extended keys change nothing", {ExtendedKey(kScanF1), ExtendedKey(kScanHome)}, 13, 39},
       {"up from 18 onto the year", Join({Repeat(kDown, 5), {kUp}}), 17, 41},
   };
   for (const Case& c : cases) {
     ResetConsole();
-    std::vector<std::string> keys = c.keys;
-    keys.push_back(kAltC);
-    EXPECT_EQ(Run(keys), FormOutcome::accepted) << c.what;
+    EXPECT_THROW(Run(c.keys), InputEnded) << c.what;
     EXPECT_EQ(Screen().cursorRow, c.row) << c.what;
     EXPECT_EQ(Screen().cursorColumn, c.column) << c.what;
-    EXPECT_FALSE(Screen().cursorVisible) << c.what;
   }
 }
 
 TEST_F(FormTest, TypingOverwritesTheScreenAndTheLastColumnAgain) {
   SetColor(14, 1);
-  Run(Join({{kDown}, {"1", "2", "3", "4", "5", "6", "7", "8"}, {kAltC}}));
+  EXPECT_THROW(Run(Join({{kDown}, {"1", "2", "3", "4", "5", "6", "7", "8"}})), InputEnded);
   EXPECT_EQ(ReadFieldText(entryFields[kTimeField]), "12348");
   EXPECT_EQ(CellAt(14, 39).attr, 0x1E);  // yellow on blue, the current colours
-  EXPECT_FLOAT_EQ(shared.birth.hour, 12348);
+}
+
+// Backspace clears the character before the cursor and moves onto it, the
+// last one typed when the cursor stands on a full field's end; Delete
+// clears the one under the cursor. Neither leaves its field.
+TEST_F(FormTest, BackspaceAndDeleteClearCharacters) {
+  const std::string backspace = "\b", del = ExtendedKey(kScanDelete);
+  struct Case {
+    std::vector<std::string> keys;
+    const char* time;
+    int column;
+  } const cases[] = {
+      {{"1", "4", ".", "3", "9", backspace, "0"}, "14.30", 43},
+      {{"1", "4", backspace, backspace, backspace, "9"}, "9    ", 40},
+      {{"1", "4", ".", "3", "0", kLeft, kLeft, del}, "14 30", 41},
+      {{"1", "4", ".", "3", "0", "5", backspace}, "14.3 ", 43},
+      {{"1", "4", kLeft, backspace}, " 4   ", 39},
+  };
+  for (const Case& c : cases) {
+    ResetConsole();
+    EXPECT_THROW(Run(Join({{kDown}, c.keys})), InputEnded);
+    EXPECT_EQ(ReadFieldText(entryFields[kTimeField]), c.time);
+    EXPECT_EQ(Screen().cursorRow, 14);
+    EXPECT_EQ(Screen().cursorColumn, c.column);
+  }
 }
 
 // The entry screen shows "19" in the century columns: two digits typed
-// where the cursor arrives keep it; moving left, all four can be typed.
+// where the cursor arrives keep it; four give that year wherever the
+// cursor arrived, the digits moving left as the last ones are typed.
 TEST_F(FormTest, TheYearIsTypedAsTwoOrFourDigits) {
   struct Case {
     std::vector<std::string> keys;
-    float year;
+    const char* year;
   } const cases[] = {
-      {{"7", "6"}, 1976},
-      {{"0", "1"}, 1901},
-      {{kLeft, kLeft, "2", "0", "0", "1"}, 2001},
-      {{kLeft, kLeft, "1", "8", "5", "0"}, 1850},
-      {{kLeft, kLeft, "0", "0", "0", "0"}, 0},
-      {{kLeft, kLeft, "9", "9", "9", "9", "8"}, 9998},  // the last column is typed over
-      {{kLeft, "8", "5", "0"}, 1850},
+      {{"7", "6"}, "1976 "},
+      {{"0", "1"}, "1901 "},
+      {{"2", "0", "0", "1"}, "2001 "},
+      {{"1", "8", "5", "0"}, "1850 "},
+      {{kLeft, kLeft, "2", "0", "0", "1"}, "2001 "},
+      {{kLeft, "8", "5", "0"}, "1850 "},
+      {{kRight, "2", "0", "0", "1"}, "2001 "},
+      {{"0", "0", "0", "0"}, "0000 "},
+      {{"9", "9", "9", "9", "8"}, "9998 "},  // the last four typed
+      {{"2", "0", "0", "1", "\b", "2"}, "2002 "},
+      {{"2", "0", "0", "1", kLeft, "9"}, "2091 "},  // typed over, as anywhere
   };
   for (const Case& c : cases) {
     ResetConsole();
     MoveCursor(entryFields[kYearField].row, entryFields[kYearField].firstColumn);
     WriteText("19");
-    Run(Join({Repeat("\r", 4), c.keys, {kAltC}}));
-    EXPECT_EQ(shared.birth.year, c.year) << c.year;
+    EXPECT_THROW(Run(Join({Repeat("\r", 4), c.keys})), InputEnded);
+    EXPECT_EQ(ReadFieldText(entryFields[kYearField]), c.year) << c.year;
   }
+}
+
+// Characters beyond ASCII (xterm also sends Alt+I as "é") are letters in
+// the name; in the other fields they are their Alt key, if any.
+TEST_F(FormTest, AccentedLettersAreTypedIntoTheNameOnly) {
+  const std::string eAcute = CharacterKey(23, 0x82), uUmlaut = CharacterKey(22, 0x81);
+  const std::string yDiaeresis = CharacterKey(0, 0x98);
+  EXPECT_THROW(Run(Join({{eAcute, yDiaeresis}, Repeat("\r", 7),
+                         {"J", "o", "s", eAcute, " ", "M", uUmlaut, "l", "l", "e", "r"}})),
+               InputEnded);
+  EXPECT_EQ(ReadFieldText(entryFields[kZoneField]), " ");
+  EXPECT_EQ(ReadFieldText(entryFields[kNameField]), "Jos\x82 M\x81ller         ");
+  EXPECT_EQ(Screen().cursorColumn, 50);
+  // Alt+C still accepts from the name field.
+  ResetConsole();
+  WriteValidBirth();
+  EXPECT_EQ(Run(Join({Repeat("\r", 7), {"J", eAcute, kAltC}})), FormOutcome::accepted);
+  EXPECT_EQ(shared.birth.name, "J\x82n                 ");
+}
+
+// A refused Alt+C names the field on the message row and puts the cursor
+// on it; the next key takes the message away, and the mended form computes.
+TEST_F(FormTest, ARefusalStandsUntilTheNextKey) {
+  WriteValidBirth();
+  MoveCursor(entryFields[kMonthField].row, entryFields[kMonthField].firstColumn);
+  WriteText("13");
+  const auto messageRow = [] { return ScreenText(Screen()).substr(23 * 81, 80); };
+  EXPECT_THROW(Run({kAltC}), InputEnded);
+  EXPECT_EQ(messageRow().find("   Month: must be a month from 1 to 12 "), 0u) << messageRow();
+  EXPECT_EQ(Screen().cursorRow, entryFields[kMonthField].row);
+  EXPECT_EQ(Screen().cursorColumn, 39);
+  EXPECT_TRUE(Screen().cursorVisible);
+  EXPECT_EQ(Run({kAltC, "1", "2", kAltC}), FormOutcome::accepted);
+  EXPECT_EQ(messageRow(), std::string(80, ' '));
+  EXPECT_EQ(shared.birth.month, 12);
 }
 
 TEST_F(FormTest, AltXAbandonsWithoutReadingAnything) {
@@ -124,6 +194,7 @@ TEST_F(FormTest, AltXAbandonsWithoutReadingAnything) {
 // before any other key changes nothing.
 TEST_F(FormTest, EscThenCOrXIsAltCOrAltX) {
   const std::string esc = "\x1b";
+  WriteValidBirth();
   EXPECT_EQ(Run({"4", esc, "c"}), FormOutcome::accepted);
   EXPECT_FLOAT_EQ(shared.birth.zone, 4);
   EXPECT_EQ(Run({esc, "C"}), FormOutcome::accepted);
@@ -141,6 +212,7 @@ TEST_F(FormTest, EscThenCOrXIsAltCOrAltX) {
 }
 
 TEST_F(FormTest, EachUseStartsAfreshAndNeedsAltCAgain) {
+  WriteValidBirth();
   EXPECT_EQ(Run({kDown, kAltC}), FormOutcome::accepted);
   // A second use: the arrow moves the cursor and does not end the form.
   EXPECT_THROW(Run({kDown, kDown}), InputEnded);

@@ -42,7 +42,7 @@ std::vector<std::string> Decode(const KeyCase& c) {
   return keys;
 }
 
-const std::string altC = Ext(kScanAltC), altX = Ext(kScanAltX), altI = Ext(23);
+const std::string altC = Ext(kScanAltC), altX = Ext(kScanAltX);
 constexpr bool kEightBit = false;
 
 // clang-format off
@@ -76,11 +76,12 @@ const KeyCase kKeyCases[] = {
     {"eighth-bit Alt+c and Alt+x as UTF-8", {{0, "\xc3\xa3"}, {1, "\xc3\xb8"}}, 1,
      {altC, altX}},
     {"eighth-bit Alt+Shift+C as UTF-8", {{0, "\xc3\x83"}}, 0, {altC}},
-    {"other characters ignored, accented letters as Alt+letter",
+    {"characters the screen has as themselves and as any Alt+letter, others ignored",
      {{0, "a\xc3\xa9" "b\xe2\x82\xac" "c\xf0\x9f\x98\x80" "d\xc2\xb0" "e\xc3\xbf"}}, 0,
-     {"a", altI, "b", "c", "d", "e"}},
+     {"a", CharacterKey(23, 0x82), "b", "c", "d", CharacterKey(0, 0xF8), "e",
+      CharacterKey(0, 0x98)}},
     {"a lead byte waits for its continuation however long",
-     {{0, "Jos\xc3"}, {0.050, "\xa9"}}, 0.050, {"J", "o", "s", altI}},
+     {{0, "Jos\xc3"}, {0.050, "\xa9"}}, 0.050, {"J", "o", "s", CharacterKey(23, 0x82)}},
     {"a lead byte never times out into Alt", {{0, "\xc3"}}, 10, {}},
     {"UTF-8 split across reads", {{0, "\xe2\x82"}, {0.005, "\xac" "d"}}, 0.005, {"d"}},
     {"bytes that cannot be UTF-8 ignored",

@@ -52,10 +52,21 @@ field Depends | grep -q 'libncursesw6' || term_fail "Depends lacks the ncurses r
 field Description | grep -q 'natal horoscopes' || term_fail "no description"
 contents=$(dpkg-deb -c "$package" | awk '{ print $6 }')
 for file in ./usr/bin/starcompass ./usr/share/starcompass/starcmp1.slb \
-  ./usr/share/man/man1/starcompass.1.gz ./usr/share/doc/starcompass/copyright; do
+  ./usr/share/man/man1/starcompass.1.gz ./usr/share/doc/starcompass/copyright \
+  ./usr/share/doc/starcompass/changelog.gz; do
   grep -qxF "$file" <<<"$contents" || term_fail "not in the package: $file"
 done
 grep -q slbtool <<<"$contents" && term_fail "slbtool is in the package"
 dpkg-deb -x "$package" "$term_dir/root"
+zcat "$term_dir/root/usr/share/doc/starcompass/changelog.gz" | head -n 1 |
+  grep -qF "starcompass ($version)" || term_fail "the change log is not for $version"
+# The hardening a distribution expects, without the compiler's notes.
+binary="$term_dir/root/usr/bin/starcompass"
+readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || term_fail "not linked with bind-now"
+readelf -lW "$binary" | grep -q GNU_RELRO || term_fail "no read-only relocations"
+readelf -SW "$binary" | grep -qF '.comment' && term_fail "the binary keeps its .comment section"
+symbols=$(nm -D "$binary")
+grep -q '__stack_chk_fail' <<<"$symbols" || term_fail "no stack protector"
+grep -q '__[a-z]*printf_chk' <<<"$symbols" || term_fail "no fortified functions"
 expect_pictures_from "$term_dir/elsewhere" "$term_dir/root/usr/bin/starcompass"
 echo "install: all passed"

@@ -3,8 +3,8 @@
 # letter, Esc then the letter at a person's pace, the letter with its eighth
 # bit set as UTF-8 (xterm's default), CSI-u (kitty) and modifyOtherKeys
 # (xterm); outside UTF-8 the 8-bit meta byte. Bytes that are no command
-# (a slow accented letter, a Latin-1 byte in a UTF-8 locale, Esc alone)
-# leave the form as it was.
+# (a Latin-1 byte in a UTF-8 locale, Esc alone) leave the form as it was;
+# an accented letter, however slow, is typed into the name.
 source "$(dirname "$0")/lib.sh"
 program=$1 build_dir=$2
 
@@ -27,8 +27,9 @@ for keys in "${alt_c_keys[@]}" "Escape, then c"; do
   term_wait_text "$term_menu_text"
 done
 
-# In the name field: "Jos", then "é" split across two reads well apart, a
-# Latin-1 "ø", Esc alone. None acts; the form keeps what was typed.
+# In the name field: "Jos", then "é" split across two reads well apart (a
+# letter here, though xterm's default Alt+I sends the same bytes), a Latin-1
+# "ø", Esc alone. None acts as a command; the form keeps what was typed.
 term_send h
 term_wait_text "Birth Data"
 term_wait_settled
@@ -39,11 +40,11 @@ term_wait_settled
 term_send -H a9 f8
 term_send Escape
 term_wait_settled
-term_shows "Jos" || term_fail "the typed name was lost"
+term_shows "José " || term_fail "the typed name was lost, or é not taken as a letter"
 term_lacks "Astrological Natal Horoscope" || term_fail "a stray byte computed the horoscope"
 term_lacks "exit status" || term_fail "a stray byte ended the program"
 term_type e
-term_wait_text "Jose"
+term_wait_text "Josée"
 # Alt+X as xterm sends it by default ends the program from the form.
 term_send -H c3 b8
 term_wait_ended

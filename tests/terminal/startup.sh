@@ -35,12 +35,18 @@ term_stop
 lonely="$term_dir/lonely"
 mkdir -p "$lonely/bin" "$lonely/cwd"
 cp "$program" "$lonely/bin/starcompass"
+# The first screens are blank but for one line at the foot saying where the
+# library was looked for.
+blank_but_the_notice() {
+  [ -z "$(term_capture | head -n 24 | tr -d ' \n')" ] &&
+    term_capture | sed -n 25p | grep -qF "starcmp1.slb not found in "
+}
 term_start 80 25 "$lonely/cwd" "$lonely/bin/starcompass"
 term_wait_settled
-[ "$(visible_characters)" = 0 ] || term_fail "a picture was drawn with no library"
+blank_but_the_notice || term_fail "the splash screen without a library: $(term_capture)"
 term_send Space
 term_wait_settled
-[ "$(visible_characters)" = 0 ] || term_fail "a title was drawn with no library"
+blank_but_the_notice || term_fail "the title screen without a library: $(term_capture)"
 term_send Space
 term_wait_until "the menu" term_menu_is_golden
 term_send X
@@ -56,6 +62,7 @@ term_stop
 # A file of that name that is no library is named as such.
 echo "not a library" >"$lonely/cwd/starcmp1.slb"
 term_start 80 25 "$lonely/cwd" "$lonely/bin/starcompass"
+term_wait_text "starcmp1.slb is not a screen library; the pictures are blank"
 term_send Space Space
 term_wait_until "the menu" term_menu_is_golden
 term_send X

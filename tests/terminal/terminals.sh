@@ -39,6 +39,27 @@ for setting in TERM=xterm-256color TERM=xterm TERM=screen TERM=tmux-256color TER
   term_stop
   echo "$setting: passed"
 done
+# A terminal the program refuses gets its modes back as they were: ncurses
+# has already taken echo and line editing away when the lack shows.
+for setting in TERM=dumb TERM=no-such-terminal; do
+  term_env=("$setting")
+  term_line_drawing=
+  term_start 80 25 "$build_dir" "$program"
+  term_wait_ended
+  term_shows "(TERM) is unknown or cannot place" || term_fail "$setting: no word on the terminal"
+  term_shows "exit status 1;" || term_fail "$setting: exit status not 1"
+  term_shows "tty: echo icanon icrnl isig opost" || term_fail "$setting: tty modes not restored"
+  term_stop
+done
+# Ctrl+S and Ctrl+Q are no flow control: the screen goes on answering keys.
+term_env=()
+term_start 80 25 "$build_dir" "$program"
+term_wait_text "p r e s e n t s"
+term_send C-s Space Space
+term_wait_golden menu
+term_send C-q x
+term_wait_ended
+term_stop
 # Without an alternate screen (vt100) the last screen stays: the closing
 # line comes whole on a line of its own below it, then the shell's prompt.
 term_env=()

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # xterm as it comes, in a UTF-8 locale, on a virtual X display: its Alt
-# sends the letter with the eighth bit set, as UTF-8. Alt+C computes the
-# horoscope and Alt+X ends the program from the form, with status 0.
+# sends the letter with the eighth bit set, as UTF-8, the same bytes as an
+# accented letter, until the program asks it to send Esc first. A blank zone
+# is refused; "2001" typed straight into the year and "José Müller" into
+# the name reach the report; Alt+C computes the horoscope from the name field
+# and Alt+X ends the program from the form, with status 0 and xterm's own
+# Alt setting put back.
 set -u
 program=$(realpath "$1") build_dir=$2
 dir=$(mktemp -d)
@@ -39,11 +43,32 @@ quiet() {
   [ "$before" -gt 0 ] && [ "$before" = "$(log_size)" ]
 }
 
-# A display of its own: the X server picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
-server=$!
-wait_until "the X server" test -s "$dir/display"
-export DISPLAY=":$(cat "$dir/display")"
+# A display of its own: the X server picks a free number and tells it. On a
+# busy machine it may take long to start, or give up; it is given a minute
+# and three tries, and must answer a client before it counts as started.
+start_x_server() {
+  local try tries
+  for try in 1 2 3; do
+    : >"$dir/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    server=$!
+    for ((tries = 1200; tries > 0; tries--)); do
+      if [ -s "$dir/display" ] &&
+        DISPLAY=":$(cat "$dir/display")" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$(cat "$dir/display")"
+        return 0
+      fi
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    server=
+    echo "xterm: the X server did not start (try $try): $(tail -n 3 "$dir/xvfb.log")" >&2
+  done
+  fail "the X server did not start in three tries"
+}
+start_x_server
 
 cd "$build_dir" || fail "no build folder"
 env -u LC_ALL -u LC_CTYPE -u ESCDELAY LANG=C.UTF-8 \
@@ -61,14 +86,31 @@ xdotool key space
 wait_until "the menu" quiet
 xdotool key h
 wait_until "the entry form" quiet
+wrote $'\e[?1036;1039s\e[?1036;1039h' || fail "xterm not asked to send Esc for Alt"
+# Alt+C on the blank form: refused, the cursor stays on the form.
+xdotool key alt+c
+wait_until "the blank zone refused" wrote "Time zone code: must be a code from 1 to 9"
+for field in 3 10.30 4 7 2001 40 75; do
+  xdotool type "$field"
+  xdotool key Return
+done
+xdotool type "José Müllerx"
+xdotool key BackSpace
+xdotool key alt+c
+wait_until "the report after Alt+C" wrote "Press any key to get first half of chart"
+wrote "Astrological Natal Horoscope for José Müller" || fail "not the name as typed"
+wrote "Birthdate =  4  July  2001  @ 10:30 EDT" || fail "not the year typed"
+xdotool key q
+wait_until "the menu" quiet
+xdotool key h
+wait_until "the entry form" quiet
 for field in 3 10.30 4 7 76 40 75; do
   xdotool type "$field"
   xdotool key Return
 done
 xdotool type "Xterm"
 xdotool key alt+c
-wait_until "the report after Alt+C" wrote "Press any key to get first half of chart"
-wrote "The ascendant is at 160.2 degrees" || fail "not the 1976 chart"
+wait_until "the report after Alt+C" wrote "The ascendant is at 160.2 degrees"
 xdotool key q
 wait_until "the menu" quiet
 xdotool key h
@@ -76,4 +118,5 @@ wait_until "the entry form" quiet
 xdotool key alt+x
 wait_until "the program to end after Alt+X" test -s "$dir/status"
 grep -qx "exit status 0" "$dir/status" || fail "$(cat "$dir/status") after Alt+X"
+wrote $'\e[?1036;1039r' || fail "xterm's Alt setting not put back"
 echo "xterm: passed"
