@@ -168,7 +168,10 @@ std::vector<Place> Atlas::Find(std::string_view query, std::size_t most) const {
     if (found.size() == most) break;
     if (std::find(taken.begin(), taken.end(), index) != taken.end()) continue;
     taken.push_back(index);
-    if (auto place = PlaceAt(index)) found.push_back(std::move(*place));
+    if (auto place = PlaceAt(index)) {
+      place->exactName = !longer;
+      found.push_back(std::move(*place));
+    }
   }
   return found;
 }

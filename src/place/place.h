@@ -78,7 +78,8 @@ struct Place {
   double latitude = 0;   // degrees, north positive
   double longitude = 0;  // degrees, EAST positive, as the atlas keeps it
   std::int64_t population = 0;
-  std::string zone;  // IANA zone ("Europe/Zurich")
+  std::string zone;        // IANA zone ("Europe/Zurich")
+  bool exactName = false;  // found by the whole of its name, not by its start
 };
 
 // "Paris, FR", "Paris, Texas, US".
