@@ -43,8 +43,9 @@ struct ColumnOrder {
   std::array<Column, kColumns> column{kZone, kTime, kDay,  kMonth, kYear,
                                       kLat,  kLon,  kName, kPlace, kTz};
   std::size_t size = kColumns;
-  std::size_t least = kFieldsWithoutName;  // fields a line must have: up to the last of zone..lon
-  bool named = false;                      // set by a header line
+  // Fields a line must have: up to the last of zone..lon.
+  std::size_t least = kFieldsWithoutName;
+  bool named = false;  // set by a header line
 };
 using LineValues = std::array<std::string, kColumns + 1>;
 
@@ -227,19 +228,23 @@ ColumnOrder ReadHeader(std::string_view line, std::string& why) {
     order.column[i] = column;
     if (column <= kLon) order.least = i + 1;
   }
+  // A place column can give the zone and the coordinates: then a line may
+  // leave off any of the columns after its last value.
+  if (seen[kPlace]) order.least = 0;
   order.size = static_cast<std::size_t>(count);
   order.named = true;
   return order;
 }
 
-// A header line, whatever the case of its first word.
+// A header line: its first field is the name of a column, whatever its case.
 bool IsHeader(std::string_view line) {
-  line = TrimBlanks(line);
-  if (line.size() < 4) return false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    if ((line[i] | 0x20) != "zone"[i]) return false;
+  std::string first(TrimBlanks(line.substr(0, line.find(','))));
+  if (first.size() >= 2 && first.front() == '"' && first.back() == '"') {
+    first = first.substr(1, first.size() - 2);
   }
-  return true;
+  std::transform(first.begin(), first.end(), first.begin(),
+                 [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  return std::find(std::begin(kFieldNames), std::end(kFieldNames), first) != std::end(kFieldNames);
 }
 
 // One worker's part of the batch: its own horoscope and field texts, so

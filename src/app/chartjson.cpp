@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "commandline.h"
-#include "places.h"
 #include "console/console.h"
+#include "places.h"
 #include "report/report.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // is written, so a usage error writes its two lines on stderr and nothing else.
 #include <langinfo.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cstring>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -100,10 +100,10 @@ struct Request {
   Command command = Command::chart;
   FieldTexts fields;
   std::array<std::string, entryFields.size()> values;  // as given, for messages
-  int jobs = 0;  // batch workers; 0: every core
-  BirthZone zone;              // --place, --tz, --twice
-  std::string placeQuery;      // --place as given, or the name of `place`
-  std::string error;  // empty: none
+  int jobs = 0;                                        // batch workers; 0: every core
+  BirthZone zone;                                      // --place, --tz, --twice
+  std::string placeQuery;                              // --place as given, or the name of `place`
+  std::string error;                                   // empty: none
   bool help = false, version = false;
 };
 
@@ -190,10 +190,11 @@ void ApplyPlace(Request& request, const std::array<bool, entryFields.size()>& gi
     }
     const Place& first = choice.matches.front();
     const bool named = first.exactName;
-    request.error = quoted + (named ? ": more than one town has that name"
-                                    : ": more than one town's name starts so") +
-                    "; name one more closely, as \"" + first.name + ", " +
-                    (first.region.empty() ? first.country : first.region) + "\":";
+    request.error =
+        quoted +
+        (named ? ": more than one town has that name" : ": more than one town's name starts so") +
+        "; name one more closely, as \"" + first.name + ", " +
+        (first.region.empty() ? first.country : first.region) + "\":";
     for (const Place& place : choice.matches) request.error += "\n  " + PlaceLine(place);
     return;
   }
@@ -252,8 +253,8 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       if (!TakeValue(arguments, i, name, value, request)) return;
       request.jobs = JobsValue(*value);
       if (request.jobs == 0) {
-        request.error = "--jobs: '" + std::string(*value) + "' is not a number of workers from 1 to " +
-                        std::to_string(kMostJobs);
+        request.error = "--jobs: '" + std::string(*value) +
+                        "' is not a number of workers from 1 to " + std::to_string(kMostJobs);
         return;
       }
       continue;
@@ -324,8 +325,8 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
   }
   if (const auto problem = CheckFields(request.fields, zoneByName)) {
     const BirthOption& option = kBirthOptions[problem->field];
-    request.error = std::string(option.option) + " '" + request.values[problem->field] +
-                    "': " + problem->why;
+    request.error =
+        std::string(option.option) + " '" + request.values[problem->field] + "': " + problem->why;
   }
 }
 

@@ -92,12 +92,14 @@ PlaceChoice ChoosePlace(const Atlas& atlas, std::string_view query) {
   for (const Place& place : found) {
     if (place.exactName) exact.push_back(place);
   }
+  // One town, or one far the largest: of those so named, else of those
+  // whose name starts so.
+  const std::vector<Place>& candidates = exact.empty() ? found : exact;
   PlaceChoice choice;
-  if (exact.size() == 1 ||
-      (exact.size() > 1 && exact[0].population >= kFarLarger * exact[1].population)) {
-    choice.chosen = exact[0];
-  } else if (exact.empty() && found.size() == 1) {
-    choice.chosen = found[0];
+  if (candidates.size() == 1 ||
+      (candidates.size() > 1 &&
+       candidates[0].population >= kFarLarger * candidates[1].population)) {
+    choice.chosen = candidates[0];
   } else {
     if (found.size() > kMostListed) found.resize(kMostListed);
     choice.matches = std::move(found);

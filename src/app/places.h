@@ -21,8 +21,8 @@ std::string AtlasProblem();
 // A place named on the command line or in a batch: "Paris", "paris, tx",
 // "Paris, Texas, US". The parts after commas narrow by region or country.
 // Chosen when one town has that name, or one is far the largest of those
-// that do (ten times the next), or one alone starts with it; otherwise the
-// best matches, to list.
+// that do (ten times the next); failing that, the same of the towns whose
+// name starts so. Otherwise the best matches, to list.
 struct PlaceChoice {
   std::optional<Place> chosen;
   std::vector<Place> matches;  // the best, largest first, when none was chosen
