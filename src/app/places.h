@@ -45,5 +45,9 @@ std::optional<double> CompassDegrees(std::string_view text, bool latitude, std::
 // reading says what is wrong (the clocks jumped, the zone is unknown, the
 // data missing). Nothing to do (ok) for a birth in a zone code.
 ZoneReading ApplyZone(BirthData& birth, TwiceChoice choice);
+// The entry form's place finder (Alt+P): a box over the form; the town
+// chosen, or none when the user cancelled. The form is as it was after.
+std::optional<Place> FindPlace();
+
 // The birth's local clock reading, as the zones read it.
 LocalClock BirthClock(const BirthData& birth);
