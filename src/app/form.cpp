@@ -126,8 +126,7 @@ constexpr int kZoneBoxRow = 12, kZoneBoxColumn = 65, kZoneBoxWidth = 11;
 void ChoosePlaceOnForm() {
   const std::optional<Place> place = FindPlace();
   if (!place) return;
-  PutFieldText(kLatitudeField,
-               DegreesText(place->latitude, entryFields[kLatitudeField].length));
+  PutFieldText(kLatitudeField, DegreesText(place->latitude, entryFields[kLatitudeField].length));
   PutFieldText(kLongitudeField,
                DegreesText(-place->longitude, entryFields[kLongitudeField].length));
   PutFieldText(kZoneField, "0");
@@ -142,8 +141,9 @@ void ChoosePlaceOnForm() {
 
 // A time that came twice is taken as the user says: 1 the first, 2 the second.
 TwiceChoice AskWhichOfTwice(const ZoneReading& reading) {
-  ShowFormMessage(reading.message + ". Press 1 for the first (" + reading.firstReading +
-                  "), 2 for the second (" + reading.secondReading + ")");
+  const auto abbreviation = [](const std::string& text) { return text.substr(0, text.find(',')); };
+  ShowFormMessage(reading.message + ". The first (" + abbreviation(reading.firstReading) +
+                  ") or the second (" + abbreviation(reading.secondReading) + ")? Press 1 or 2");
   std::string key;
   while (key.empty()) key = ReadKey();
   ShowFormMessage("");
@@ -259,9 +259,7 @@ FormOutcome EntryForm() {
           if (!AcceptFields(cursor)) break;
           SetCursorVisible(false);
           return FormOutcome::accepted;
-        case kScanAltX:
-          shared.quitFlag = 1;
-          return FormOutcome::abandoned;
+        case kScanAltX: shared.quitFlag = 1; return FormOutcome::abandoned;
         default: break;
       }
     }
