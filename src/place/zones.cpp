@@ -132,6 +132,31 @@ ZoneReading ReadingOf(const date::sys_info& info, double longitudeEast) {
   return reading;
 }
 
+// The zoneinfo files list each change up to this year; the rules that hold
+// after it are not read.
+constexpr int kLastDataYear = 2037;
+constexpr int kFirstRulesYear = kLastDataYear - 28;  // 28 years hold every calendar
+
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// The weekday of 1 January, 0 Sunday to 6 Saturday.
+unsigned NewYearWeekday(int year) {
+  return date::weekday{date::sys_days{date::year{year} / 1 / 1}}.c_encoding();
+}
+
+// `year` itself up to the data's last year; after it, the latest year of
+// the data whose calendar is the same (leap or not, 1 January on the same
+// weekday), so that rules such as "the last Sunday of March" fall alike.
+int DataYearLike(int year) {
+  if (year <= kLastDataYear) return year;
+  for (int like = kLastDataYear; like > kFirstRulesYear; --like) {
+    if (IsLeapYear(like) == IsLeapYear(year) && NewYearWeekday(like) == NewYearWeekday(year)) {
+      return like;
+    }
+  }
+  return year;
+}
+
 date::local_days DayOf(const LocalClock& clock) {
   return date::local_days{date::year{clock.year} / static_cast<unsigned>(clock.month) /
                           static_cast<unsigned>(clock.day)};
@@ -196,11 +221,17 @@ ZoneReading ReadZone(std::string_view zone, const LocalClock& clock, double long
   if (timeZone == nullptr) return Problem(status, CheckZoneName(zone));
 
   const date::local_days birthDay = DayOf(clock);
+  // Past the data's last year the zone's present rules go on: the same date
+  // is read in a year of the data with the same calendar, and any change
+  // found is carried back to the birth's own year.
+  const date::local_days readDay =
+      DayOf(LocalClock{DataYearLike(clock.year), clock.month, clock.day, clock.hour, clock.minute});
+  const date::days shift = birthDay - readDay;
   const date::local_seconds local =
       birthDay + std::chrono::hours{clock.hour} + std::chrono::minutes{clock.minute};
   date::local_info info;
   try {
-    info = timeZone->get_info(local);
+    info = timeZone->get_info(local - shift);
   } catch (const std::exception&) {
     return Problem(ZoneStatus::noZoneData,
                    "the time-zone data of " + std::string(zone) +
@@ -211,8 +242,8 @@ ZoneReading ReadZone(std::string_view zone, const LocalClock& clock, double long
   // The change happened at the end of the first reading; the clocks showed
   // one time just before it and another just after.
   const date::sys_seconds change = info.first.end;
-  const date::local_seconds before{change.time_since_epoch() + info.first.offset};
-  const date::local_seconds after{change.time_since_epoch() + info.second.offset};
+  const date::local_seconds before{change.time_since_epoch() + info.first.offset + shift};
+  const date::local_seconds after{change.time_since_epoch() + info.second.offset + shift};
   const std::string when = ClockText(local) +
                            (info.result == date::local_info::nonexistent ? " did not exist in "
                                                                          : " happened twice in ") +

@@ -35,6 +35,11 @@ const ZoneCase kZoneCases[] = {
     {"-03",                 {2000, 1, 1, 0, 0},    0,      "-0300", -3 * 3600, "2000-01-01T03:00:00Z"},
     {"+0545",               {2000, 1, 1, 0, 0},    0,      "+0545", 5.75 * 3600, "1999-12-31T18:15:00Z"},
     {"UTC",                 {2000, 1, 1, 0, 0},    0,      "UTC",  0, "2000-01-01T00:00:00Z"},
+    // Past the data's last listed change, the zone's present rules go on.
+    {"Europe/Paris",        {2050, 7, 1, 12, 0},   2.35,   "CEST", 7200, "2050-07-01T10:00:00Z"},
+    {"Europe/Paris",        {2100, 3, 28, 12, 0},  2.35,   "CEST", 7200, "2100-03-28T10:00:00Z"},
+    {"Europe/Paris",        {2100, 3, 27, 12, 0},  2.35,   "CET",  3600, "2100-03-27T11:00:00Z"},
+    {"America/New_York",    {9999, 12, 31, 23, 59}, -74,   "EST",  -5 * 3600, "10000-01-01T04:59:00Z"},
     // Both readings of a time that came twice, when the user has chosen.
 };
 // clang-format on
