@@ -131,10 +131,10 @@ void ChoosePlaceOnForm() {
                DegreesText(-place->longitude, entryFields[kLongitudeField].length));
   PutFieldText(kZoneField, "0");
   formZone = {place->zone, PlaceLabel(*place)};
-  std::string shown = Utf8ToCp437("Place " + formZone.place + "   Zone " + formZone.zoneName);
+  std::string shown = ScreenName("Place " + formZone.place + "   Zone " + formZone.zoneName);
   shown.resize(kPlaceWidth, ' ');
   WriteInPlace(kPlaceRow, kPlaceColumn, shown);
-  std::string boxed = "  0  " + Utf8ToCp437(place->name);
+  std::string boxed = "  0  " + ScreenName(place->name);
   boxed.resize(kZoneBoxWidth, ' ');
   WriteInPlace(kZoneBoxRow, kZoneBoxColumn, boxed);
 }

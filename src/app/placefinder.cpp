@@ -83,7 +83,7 @@ std::string Coordinate(double value, char positive, char negative) {
 // A town as a row of the list: its label cut to its column (counted in
 // characters, as the screen shows them), then the numbers and the zone.
 std::string MatchText(const Place& place) {
-  std::string label = Utf8ToCp437(PlaceLabel(place));
+  std::string label = ScreenName(PlaceLabel(place));
   label.resize(kLabelWidth, ' ');
   return Cp437ToUtf8(" " + label) + " " + Coordinate(place.latitude, 'N', 'S') + " " +
          Coordinate(place.longitude, 'E', 'W') + "  " + place.zone;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/console.h"
 #include "screenlib/screenlib.h"
 
 #ifndef SC_DATA_DIR
@@ -159,6 +160,26 @@ std::optional<double> CompassDegrees(std::string_view text, bool latitude, std::
   const char letter = static_cast<char>(text[at] & ~0x20);
   // The form counts north and west positive.
   return letter == 'S' || letter == 'E' ? -value : value;
+}
+
+std::string ScreenName(std::string_view utf8) {
+  std::string cells;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = DecodeUtf8Char(utf8.substr(i));
+    const std::size_t length = c.status == Utf8Char::Status::complete ? c.length : 1;
+    const int cell = c.status == Utf8Char::Status::complete ? UnicodeToCp437(c.code) : -1;
+    if (cell >= 0) {
+      cells += static_cast<char>(cell);
+    } else {
+      const std::string plain = FoldName(utf8.substr(i, length));
+      const bool letters = !plain.empty() && std::all_of(plain.begin(), plain.end(), [](char l) {
+        return l >= 'a' && l <= 'z';
+      });
+      cells += letters ? plain : "?";
+    }
+    i += length;
+  }
+  return cells;
 }
 
 LocalClock BirthClock(const BirthData& birth) {

@@ -49,5 +49,9 @@ ZoneReading ApplyZone(BirthData& birth, TwiceChoice choice);
 // chosen, or none when the user cancelled. The form is as it was after.
 std::optional<Place> FindPlace();
 
+// A town's name (UTF-8) as screen cells: each letter the code page lacks
+// as its plain letter ("São" is "Sao"), anything else as "?".
+std::string ScreenName(std::string_view utf8);
+
 // The birth's local clock reading, as the zones read it.
 LocalClock BirthClock(const BirthData& birth);
