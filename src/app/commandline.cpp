@@ -154,8 +154,10 @@ bool CompassValue(const BirthOption& option, std::string_view value, std::string
 // --place, --tz and --twice; false with the error set when the value cannot be.
 bool ReadZoneOption(std::string_view name, std::string_view value, Request& request) {
   if (name == "--tz") {
-    if (const std::string why = CheckZoneName(value); !why.empty()) {
-      request.error = "--tz '" + std::string(value) + "': " + why;
+    // Missing zone data is no usage error: the chart says so when it is read.
+    const ZoneStatus status = ReadZone(value, LocalClock{}, 0).status;
+    if (status == ZoneStatus::unknownZone || status == ZoneStatus::badOffset) {
+      request.error = "--tz '" + std::string(value) + "': " + CheckZoneName(value);
       return false;
     }
     request.zone.zoneName = value;

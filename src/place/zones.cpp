@@ -77,11 +77,12 @@ const date::time_zone* FindZone(std::string_view name, ZoneStatus& status) {
     return nullptr;
   }
   try {
-    date::get_tzdb();
+    // Without the zoneinfo files the database is read empty.
+    const date::tzdb& database = date::get_tzdb();
     try {
       return date::locate_zone(name);
     } catch (const std::exception&) {
-      status = ZoneStatus::unknownZone;
+      status = database.zones.empty() ? ZoneStatus::noZoneData : ZoneStatus::unknownZone;
     }
   } catch (const std::exception&) {
     status = ZoneStatus::noZoneData;
