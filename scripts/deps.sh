@@ -4,7 +4,7 @@
 # install and how, and fails.
 # Usage: scripts/deps.sh [run|test]
 set -euo pipefail
-want=(g++ cmake make libncurses-dev)
+want=(g++ cmake make libncurses-dev libhowardhinnant-date-dev tzdata)
 if [ "${1:-run}" = test ]; then
   want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format dpkg-dev xvfb xterm xdotool)
 fi
@@ -12,7 +12,7 @@ fi
 # Without dpkg this is no Debian system: say what is needed and stop.
 if ! command -v dpkg-query >/dev/null; then
   echo "StarCompass I needs a C++20 compiler (g++ 12 or later), CMake 3.25 or later," >&2
-  echo "make, and ncursesw with its headers." >&2
+  echo "make, ncursesw with its headers, the date library (date/tz.h) and the time-zone data (tzdata)." >&2
   if [ "${1:-run}" = test ]; then
     echo "Its tests also need GoogleTest and GoogleMock, Google Benchmark, tmux, clang with libFuzzer, dpkg-dev, and xvfb, xterm and xdotool." >&2
   fi

@@ -14,13 +14,40 @@
 
 #include "commandline.h"
 #include "fieldcheck.h"
+#include "places.h"
 
 namespace {
 
-constexpr std::string_view kFieldNames[] = {"zone", "time", "day", "month",
-                                            "year", "lat",  "lon", "name"};
+// The columns a line may have, in the order they take without a header.
+enum Column : std::uint8_t {
+  kZone,
+  kTime,
+  kDay,
+  kMonth,
+  kYear,
+  kLat,
+  kLon,
+  kName,
+  kPlace,
+  kTz,
+  kColumns
+};
+constexpr std::string_view kFieldNames[] = {"zone", "time", "day",  "month", "year",
+                                            "lat",  "lon",  "name", "place", "tz"};
+constexpr std::size_t kColumnCount = kColumns;
 constexpr std::size_t kFields = entryFields.size();
 constexpr std::size_t kFieldsWithoutName = kFields - 1;
+// Which column each field of a line is: the order of kFieldNames, or what a
+// header line named; `size` fields at most.
+struct ColumnOrder {
+  std::array<Column, kColumns> column{kZone, kTime, kDay,  kMonth, kYear,
+                                      kLat,  kLon,  kName, kPlace, kTz};
+  std::size_t size = kColumns;
+  // Fields a line must have: up to the last of zone..lon.
+  std::size_t least = kFieldsWithoutName;
+  bool named = false;  // set by a header line
+};
+using LineValues = std::array<std::string, kColumns + 1>;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -34,12 +61,11 @@ std::string_view TrimBlanks(std::string_view text) {
 // quote). Blanks around a field are not part of it; inside quotes they are.
 // Returns the number of fields found (up to kFields + 1, so that one too
 // many shows), or -1 with `why` set when the quoting is broken.
-int SplitLine(std::string_view line, std::array<std::string, kFields + 1>& fields,
-              std::string& why) {
+int SplitLine(std::string_view line, LineValues& fields, std::string& why) {
   std::size_t count = 0;
   std::size_t i = 0;
   for (;;) {
-    std::string& field = fields[std::min(count, kFields)];
+    std::string& field = fields[std::min(count, kColumnCount)];
     field.clear();
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i < line.size() && line[i] == '"') {
@@ -71,44 +97,154 @@ int SplitLine(std::string_view line, std::array<std::string, kFields + 1>& field
       i = end;
     }
     ++count;
-    if (i >= line.size()) return static_cast<int>(std::min(count, kFields + 1));
+    if (i >= line.size()) return static_cast<int>(std::min(count, kColumnCount + 1));
     ++i;  // the comma
   }
 }
 
+std::string ExpectedColumns(const ColumnOrder& order, std::size_t count) {
+  std::string names;
+  for (std::size_t i = 0; i < count; ++i) {
+    names += (i == 0 ? "" : ",") + std::string(kFieldNames[order.column[i]]);
+  }
+  return names;
+}
+
+// The zone and the coordinates a line leaves to its place or its tz: a zone
+// column that is no code 1 to 9 names the zone; a place fills what is empty.
+std::string ZoneOfLine(std::array<std::string, kColumns>& byColumn, BirthZone& zone) {
+  std::string& code = byColumn[kZone];
+  // One character is a code, right or wrong, as the form's field holds it.
+  const bool isCode = code.size() == 1 && code != "0";
+  zone.zoneName = byColumn[kTz];
+  if (code.size() > 1) {
+    if (!zone.zoneName.empty()) return "zone and tz both give the zone; leave one empty";
+    zone.zoneName = code;
+  } else if (isCode && !zone.zoneName.empty()) {
+    return "zone and tz both give the zone; leave one empty";
+  }
+  if (!zone.zoneName.empty()) {
+    if (std::string why = CheckZoneName(zone.zoneName); !why.empty()) {
+      return (code.size() > 1 ? "zone '" : "tz '") + zone.zoneName + "': " + why;
+    }
+  }
+  const std::string& place = byColumn[kPlace];
+  zone.place = place;
+  const bool needsPlace =
+      byColumn[kLat].empty() || byColumn[kLon].empty() || (code.empty() && zone.zoneName.empty());
+  if (place.empty() || !needsPlace) {
+    if (!zone.zoneName.empty()) code = "0";
+    return {};
+  }
+  if (std::string problem = AtlasProblem(); !problem.empty()) return "place: " + problem;
+  const PlaceChoice choice = ChoosePlace(TheAtlas(), place);
+  if (!choice.chosen) {
+    return "place '" + place + "': " +
+           (choice.matches.empty() ? std::string("no town of that name in the atlas")
+                                   : "more than one town; name one more closely, as \"" +
+                                         PlaceLabel(choice.matches.front()) + "\"");
+  }
+  const Place& town = *choice.chosen;
+  zone.place = PlaceLabel(town);
+  if (byColumn[kLat].empty()) {
+    byColumn[kLat] = DegreesText(town.latitude, entryFields[kLatitudeField].length);
+  }
+  if (byColumn[kLon].empty()) {
+    byColumn[kLon] = DegreesText(-town.longitude, entryFields[kLongitudeField].length);
+  }
+  if (code.empty() && zone.zoneName.empty()) zone.zoneName = town.zone;
+  if (!zone.zoneName.empty()) code = "0";
+  return {};
+}
+
 // Fills the fields from one line; an empty string when it is a birth, else why not.
-std::string ReadBirthLine(std::string_view line, FieldTexts& texts,
-                          std::array<std::string, kFields + 1>& values) {
+std::string ReadBirthLine(std::string_view line, const ColumnOrder& order, FieldTexts& texts,
+                          LineValues& values, BirthZone& zone) {
   std::string why;
   const int count = SplitLine(line, values, why);
   if (count < 0) return why;
-  if (count != static_cast<int>(kFields) && count != static_cast<int>(kFieldsWithoutName)) {
-    return count > static_cast<int>(kFields)
-               ? "more than 8 fields; expected zone,time,day,month,year,lat,lon,name"
-               : std::to_string(count) + (count == 1 ? " field" : " fields") +
-                     "; expected zone,time,day,month,year,lat,lon,name";
+  const auto fields = static_cast<std::size_t>(count);
+  if (fields > order.size) {
+    return "more than " + std::to_string(order.size) + " fields; expected " +
+           ExpectedColumns(order, order.size);
   }
-  // Without a name the name field stays blank.
-  if (count == static_cast<int>(kFieldsWithoutName)) values[kNameField].clear();
+  if (fields < order.least) {
+    return std::to_string(count) + (count == 1 ? " field" : " fields") + "; expected " +
+           ExpectedColumns(order, order.named ? order.size : kFields);
+  }
+  std::array<std::string, kColumns> byColumn;
+  for (std::size_t i = 0; i < fields; ++i) byColumn[order.column[i]] = std::move(values[i]);
+  // A value in compass form ("48N51", "2.35E") as the form's number.
+  for (const auto& [column, field] : {std::pair{kLat, kLatitudeField}, {kLon, kLongitudeField}}) {
+    std::string compassWhy;
+    if (const auto degrees = CompassDegrees(byColumn[column], column == kLat, compassWhy)) {
+      byColumn[column] = DegreesText(*degrees, entryFields[field].length);
+    } else if (!compassWhy.empty()) {
+      return std::string(kFieldNames[column]) + " '" + byColumn[column] + "': " + compassWhy;
+    }
+  }
+  zone = BirthZone{};
+  if (std::string problem = ZoneOfLine(byColumn, zone); !problem.empty()) return problem;
   for (std::size_t f = 0; f < kFields; ++f) {
-    const std::string problem = PutFieldValue(texts, static_cast<EntryFieldIndex>(f), values[f]);
+    const std::string problem = PutFieldValue(texts, static_cast<EntryFieldIndex>(f), byColumn[f]);
     if (!problem.empty()) return std::string(kFieldNames[f]) + " " + problem;
   }
-  if (const auto problem = CheckFields(texts)) {
-    return std::string(kFieldNames[problem->field]) + " '" + values[problem->field] +
+  if (const auto problem = CheckFields(texts, !zone.zoneName.empty())) {
+    return std::string(kFieldNames[problem->field]) + " '" + byColumn[problem->field] +
            "': " + problem->why;
   }
   return {};
 }
 
-// A header line, whatever the case of its first word.
-bool IsHeader(std::string_view line) {
-  line = TrimBlanks(line);
-  if (line.size() < 4) return false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    if ((line[i] | 0x20) != "zone"[i]) return false;
+// The columns a header line names; `why` set when it names one not known
+// or one twice.
+ColumnOrder ReadHeader(std::string_view line, std::string& why) {
+  LineValues names;
+  ColumnOrder order;
+  order.least = 0;
+  const int count = SplitLine(line, names, why);
+  if (count < 0) return ColumnOrder{};
+  if (count > static_cast<int>(kColumns)) {
+    why = "the header names more than " + std::to_string(kColumns) + " columns";
+    return ColumnOrder{};
   }
-  return true;
+  std::array<bool, kColumns> seen{};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    std::string name = names[i];
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    const auto* known = std::find(std::begin(kFieldNames), std::end(kFieldNames), name);
+    if (known == std::end(kFieldNames)) {
+      why = "the header names an unknown column '" + names[i] + "'; the columns are " +
+            ExpectedColumns(ColumnOrder{}, kColumns);
+      return ColumnOrder{};
+    }
+    const auto column = static_cast<Column>(known - std::begin(kFieldNames));
+    if (seen[column]) {
+      why = "the header names the column '" + name + "' twice";
+      return ColumnOrder{};
+    }
+    seen[column] = true;
+    order.column[i] = column;
+    if (column <= kLon) order.least = i + 1;
+  }
+  // A place column can give the zone and the coordinates: then a line may
+  // leave off any of the columns after its last value.
+  if (seen[kPlace]) order.least = 0;
+  order.size = static_cast<std::size_t>(count);
+  order.named = true;
+  return order;
+}
+
+// A header line: its first field is the name of a column, whatever its case.
+bool IsHeader(std::string_view line) {
+  std::string first(TrimBlanks(line.substr(0, line.find(','))));
+  if (first.size() >= 2 && first.front() == '"' && first.back() == '"') {
+    first = first.substr(1, first.size() - 2);
+  }
+  std::transform(first.begin(), first.end(), first.begin(),
+                 [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  return std::find(std::begin(kFieldNames), std::end(kFieldNames), first) != std::end(kFieldNames);
 }
 
 // One worker's part of the batch: its own horoscope and field texts, so
@@ -116,13 +252,23 @@ bool IsHeader(std::string_view line) {
 struct LineWorker {
   Horoscope horoscope;
   FieldTexts texts;
-  std::array<std::string, kFields + 1> values;
-  // The chart of one line written at `at` (room for kMostChartJsonBytes);
-  // returns the end, or nullptr with `why` set when the line is no birth.
-  char* Chart(std::string_view line, char* at, std::string& why) {
-    why = ReadBirthLine(line, texts, values);
+  LineValues values;
+  BirthZone zone;
+  // The chart of one line in the columns `order` written at `at` (room for
+  // kMostChartJsonBytes); returns the end, or nullptr with `why` set when
+  // the line is no birth.
+  char* Chart(std::string_view line, const ColumnOrder& order, char* at, std::string& why) {
+    why = ReadBirthLine(line, order, texts, values, zone);
     if (!why.empty()) return nullptr;
-    horoscope.Compute(texts);
+    const ZoneReading reading = horoscope.Compute(texts, zone);
+    if (reading.status != ZoneStatus::ok) {
+      why = reading.message;
+      if (reading.status == ZoneStatus::happenedTwice) {
+        why += "; give tz as the offset of the first (" + reading.firstReading +
+               ") or of the second (" + reading.secondReading + ")";
+      }
+      return nullptr;
+    }
     return WriteChartJson(at, horoscope.birth, horoscope.chart);
   }
 };
@@ -136,7 +282,10 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   // The next line that may be a birth, and its number; false at the end.
+  // A header line sets the columns of the lines after it; one that cannot
+  // be is returned too, with problem() saying why.
   bool Next(std::string_view& line, long& number) {
+    problem_.clear();
     for (;;) {
       const ssize_t read = getline(&buffer_, &capacity_, in_);
       if (read < 0) return false;
@@ -146,9 +295,14 @@ class LineReader {
       if (line.ends_with('\r')) line.remove_suffix(1);
       // A byte order mark, as some spreadsheets write at the start.
       if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-      if (!TrimBlanks(line).empty() && !IsHeader(line)) return true;
+      if (TrimBlanks(line).empty()) continue;
+      if (!IsHeader(line)) return true;
+      order_ = ReadHeader(line, problem_);
+      if (!problem_.empty()) return true;
     }
   }
+  const ColumnOrder& order() const { return order_; }
+  const std::string& problem() const { return problem_; }
   // 0 when the input was read to its end, else 1 with the reason on `err`.
   int Status(Output& out, std::FILE* err) const {
     if (std::ferror(in_) == 0) return 0;
@@ -163,6 +317,8 @@ class LineReader {
   char* buffer_ = nullptr;
   std::size_t capacity_ = 0;
   long number_ = 0;
+  ColumnOrder order_;
+  std::string problem_;  // the last line was a header that cannot be
 };
 
 // A line that is not a birth, named on stderr; what came before goes out
@@ -181,7 +337,9 @@ int RunBatchInline(LineReader& reader, Output& out, std::FILE* err, bool typed) 
   long number = 0;
   bool bad = false;
   while (reader.Next(line, number)) {
-    char* end = worker.Chart(line, out.Room(kMostChartJsonBytes), why);
+    why = reader.problem();
+    char* end = why.empty() ? worker.Chart(line, reader.order(), out.Room(kMostChartJsonBytes), why)
+                            : nullptr;
     if (end == nullptr) {
       ReportBadLine(out, err, number, why);
       bad = true;
@@ -209,7 +367,7 @@ class BatchWindow {
     std::string_view line;
     long number = 0;
     while (lines_.size() < kLinesPerJob * parts_.size() && reader.Next(line, number)) {
-      lines_.push_back({number, std::string(line)});
+      lines_.push_back({number, std::string(line), reader.order(), reader.problem()});
     }
     return !lines_.empty();
   }
@@ -250,6 +408,8 @@ class BatchWindow {
   struct NumberedLine {
     long number;
     std::string text;
+    ColumnOrder order;    // the columns the header before it named
+    std::string problem;  // a header line that cannot be
   };
   struct LineResult {
     std::size_t line;        // index into the window
@@ -269,8 +429,12 @@ class BatchWindow {
       if (part.text.size() < size + kMostChartJsonBytes) {
         part.text.resize(std::max(2 * part.text.size(), size + kMostChartJsonBytes));
       }
-      LineResult result{i, size, size, {}};
-      const char* end = part.worker.Chart(lines_[i].text, part.text.data() + size, result.why);
+      LineResult result{i, size, size, lines_[i].problem};
+      const NumberedLine& line = lines_[i];
+      const char* end =
+          line.problem.empty()
+              ? part.worker.Chart(line.text, line.order, part.text.data() + size, result.why)
+              : nullptr;
       if (end != nullptr) {
         size = static_cast<std::size_t>(end - part.text.data());
         result.end = size;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "commandline.h"
 #include "console/console.h"
+#include "places.h"
 #include "report/report.h"
 
 namespace {
@@ -97,7 +99,50 @@ struct Writer {
     }
     Put('"');
   }
+  // UTF-8 text as a JSON string, at most kMostText bytes of it (cut before a
+  // character that would not fit whole); at most 2 + 6 per byte.
+  static constexpr std::size_t kMostText = 256;
+  void Utf8String(std::string_view text) {
+    if (text.size() > kMostText) {
+      std::size_t end = kMostText;
+      while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+      text = text.substr(0, end);
+    }
+    Put('"');
+    for (const char c : text) {
+      if (c == '"' || c == '\\') {
+        Put('\\');
+        Put(c);
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+        Put(escaped);
+      } else {
+        Put(c);
+      }
+    }
+    Put('"');
+  }
 };
+
+// A birth in a zone by name: the zone, its name then, the offset and the
+// universal time used, and the place when one was chosen.
+void WriteZone(Writer& out, const BirthData& birth) {
+  if (birth.zoneName.empty() || !birth.zoneOffsetDays) return;
+  const double offsetSeconds = -*birth.zoneOffsetDays * 86400;
+  out.Put(",\"zone\":{\"name\":");
+  out.Utf8String(birth.zoneName);
+  out.Put(",\"abbreviation\":");
+  out.Utf8String(birth.zoneAbbreviation);
+  out.Put(",\"utcOffset\":");
+  out.Utf8String(OffsetText(offsetSeconds));
+  out.Put(",\"universalTime\":");
+  out.Utf8String(UniversalTimeText(BirthClock(birth), offsetSeconds));
+  out.Put('}');
+  if (birth.place.empty()) return;
+  out.Put(",\"place\":");
+  out.Utf8String(birth.place);
+}
 
 void WriteBody(Writer& out, const ChartRecord& chart, int position) {
   const Pieces& pieces = TextPieces();
@@ -184,6 +229,7 @@ char* WriteChartJson(char* at, const BirthData& birth, const ChartRecord& chart)
   Writer out{at};
   out.Put("{\"name\":");
   out.String(birth.name);
+  WriteZone(out, birth);
   out.Put(",\"julianDay\":");
   out.Number(chart.julianDay);
   out.Put(",\"localSiderealTime\":");

@@ -3,8 +3,9 @@
 // is written, so a usage error writes its two lines on stderr and nothing else.
 #include <langinfo.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "commandline.h"
 #include "fieldcheck.h"
+#include "places.h"
 
 namespace {
 
@@ -21,12 +23,14 @@ constexpr std::string_view kUsage =
     "       starcompass chart BIRTH      the chart as one JSON object\n"
     "       starcompass chart --batch [--jobs N]\n"
     "                                    births as CSV on stdin, a JSON line for each\n"
+    "       starcompass place NAME       the towns of the atlas with that name\n"
     "       starcompass --help | -h      this text\n"
     "       starcompass --version        name and version\n"
     "\n"
     "BIRTH: each value is the text typed into that field of the entry form, at\n"
-    "most as long as the field; every option but --name is needed, once. A value\n"
-    "that cannot be a birth is refused, as the form refuses it.\n"
+    "most as long as the field; every option but --name is needed, once (--tz or\n"
+    "--place may stand for --zone, --place for --lat and --lon). A value that\n"
+    "cannot be a birth is refused, as the form refuses it.\n"
     "  --zone Z       time zone code (1 character): 1 GMT, 2 EST, 3 EDT, 4 CST,\n"
     "                 5 CDT, 6 MST, 7 MDT, 8 PST, 9 PDT\n"
     "  --time HH.MM   local clock time, hours \".\" minutes, 0 to 23.59 (5 characters)\n"
@@ -36,27 +40,37 @@ constexpr std::string_view kUsage =
     "  --lat LAT      latitude, degrees, -90 to 90, north positive (5 characters)\n"
     "  --lon LON      longitude, degrees, -180 to 180, west positive (6 characters)\n"
     "  --name NAME    the subject's name (20 characters)\n"
-    "An option's value may also follow an equals sign: --lat=-33.9.\n"
+    "  --place NAME   a town of the atlas (\"Paris\", \"Paris, Texas\"): gives the\n"
+    "                 latitude, longitude and zone that are not given\n"
+    "  --tz ZONE      instead of --zone: a time zone with its history\n"
+    "                 (Europe/Paris) or a UTC offset (+05:30)\n"
+    "  --twice first|second  which of a clock time that happened twice\n"
+    "--lat and --lon also take compass forms, east and south as written:\n"
+    "48N51, 2E21, 48.86N, 33.9S. An option's value may also follow an equals\n"
+    "sign: --lat=-33.9.\n"
     "\n"
     "report: the pages as the screen shows them, 25 lines each, trailing blanks\n"
     "cut, pages separated by a line holding a form feed; in UTF-8, or in plain\n"
     "characters outside a UTF-8 locale.\n"
     "\n"
     "chart --batch: one birth a line, the fields in the order\n"
-    "  zone,time,day,month,year,lat,lon,name\n"
-    "A line starting with \"zone\" is a header and is skipped, and so is an empty\n"
-    "line; any field may be quoted (\"Smith, Ann\"). A line that is not a birth is\n"
-    "named on stderr with its number, and the batch goes on. Every core computes\n"
-    "by default; --jobs N uses N (1: one line after another). The output is the\n"
-    "same whatever N, in the order of the lines.\n"
+    "  zone,time,day,month,year,lat,lon,name,place,tz\n"
+    "place and tz may be left off. A line whose first field names a column is a\n"
+    "header: it names the columns, in any order. The zone column may hold a\n"
+    "code, a zone name or an offset; a place fills an empty lat, lon and zone.\n"
+    "Empty lines are skipped; any field may be quoted (\"Smith, Ann\"). A line\n"
+    "that is not a birth is named on stderr with its number, and the batch goes\n"
+    "on. Every core computes by default; --jobs N uses N (1: one line after\n"
+    "another). The output is the same whatever N, in the order of the lines.\n"
     "\n"
     "Keys of the interactive program:\n"
     "  menu    H horoscope, B astrology background, G glossary, L latitude and\n"
     "          longitude table, N note on latitude and longitude, X exit\n"
     "  form    type over the fields; Enter and the arrow keys move between them;\n"
     "          Backspace clears the character before the cursor, Delete the one\n"
-    "          under it; Alt+C (or Esc, then C) computes the horoscope, Alt+X (or\n"
-    "          Esc, then X) ends the program; Ctrl+L redraws the screen\n"
+    "          under it; Alt+P (or Esc, then P) finds a place; Alt+C (or Esc,\n"
+    "          then C) computes the horoscope, Alt+X (or Esc, then X) ends the\n"
+    "          program; Ctrl+L redraws the screen\n"
     "  report  any key shows the next page, Q ends the report, R on the second\n"
     "          half of the wheel shows the first again; at the end Y starts\n"
     "          another horoscope, any other answer ends the program\n"
@@ -80,15 +94,17 @@ constexpr BirthOption kBirthOptions[] = {
     {"--lon", kLongitudeField, true}, {"--name", kNameField, false},
 };
 
-enum class Command { report, chart, batch };
+enum class Command { report, chart, batch, place };
 
 // What the arguments ask for, or the usage error they make.
 struct Request {
   Command command = Command::chart;
   FieldTexts fields;
   std::array<std::string, entryFields.size()> values;  // as given, for messages
-  int jobs = 0;  // batch workers; 0: every core
-  std::string error;  // empty: none
+  int jobs = 0;                                        // batch workers; 0: every core
+  BirthZone zone;                                      // --place, --tz, --twice
+  std::string placeQuery;                              // --place as given, or the name of `place`
+  std::string error;                                   // empty: none
   bool help = false, version = false;
 };
 
@@ -109,11 +125,101 @@ int JobsValue(std::string_view text) {
              : 0;
 }
 
+// The value of option `name` at arguments[i], after an equals sign or as
+// the next argument; false with the error set when there is none.
+bool TakeValue(std::span<const std::string_view> arguments, std::size_t& i, std::string_view name,
+               std::optional<std::string_view>& value, Request& request) {
+  if (value) return true;
+  if (i + 1 == arguments.size()) {
+    request.error = "option '" + std::string(name) + "' needs a value";
+    return false;
+  }
+  value = arguments[++i];
+  return true;
+}
+
+// --lat and --lon in compass form ("48N51", "2.35E") as the form's number.
+bool CompassValue(const BirthOption& option, std::string_view value, std::string& text,
+                  Request& request) {
+  text = value;
+  if (option.field != kLatitudeField && option.field != kLongitudeField) return true;
+  std::string why;
+  const auto degrees = CompassDegrees(value, option.field == kLatitudeField, why);
+  if (degrees) text = DegreesText(*degrees, entryFields[option.field].length);
+  if (why.empty()) return true;
+  request.error = std::string(option.option) + " '" + std::string(value) + "': " + why;
+  return false;
+}
+
+// --place, --tz and --twice; false with the error set when the value cannot be.
+bool ReadZoneOption(std::string_view name, std::string_view value, Request& request) {
+  if (name == "--tz") {
+    // Missing zone data is no usage error: the chart says so when it is read.
+    const ZoneStatus status = ReadZone(value, LocalClock{}, 0).status;
+    if (status == ZoneStatus::unknownZone || status == ZoneStatus::badOffset) {
+      request.error = "--tz '" + std::string(value) + "': " + CheckZoneName(value);
+      return false;
+    }
+    request.zone.zoneName = value;
+  } else if (name == "--twice") {
+    if (value != "first" && value != "second") {
+      request.error = "--twice '" + std::string(value) + "': must be first or second";
+      return false;
+    }
+    request.zone.twice = value == "first" ? TwiceChoice::first : TwiceChoice::second;
+  } else {
+    if (FoldName(value).empty()) {
+      request.error = "--place '" + std::string(value) + "': must name a town";
+      return false;
+    }
+    request.placeQuery = value;
+  }
+  return true;
+}
+
+// The town of --place: its latitude, longitude and zone where they were
+// not given.
+void ApplyPlace(Request& request, const std::array<bool, entryFields.size()>& given) {
+  if (const std::string problem = AtlasProblem(); !problem.empty()) {
+    request.error = "--place: " + problem;
+    return;
+  }
+  const std::string quoted = "--place '" + request.placeQuery + "'";
+  PlaceChoice choice = ChoosePlace(TheAtlas(), request.placeQuery);
+  if (!choice.chosen) {
+    if (choice.matches.empty()) {
+      request.error = quoted + ": no town of that name in the atlas";
+      return;
+    }
+    const Place& first = choice.matches.front();
+    const bool named = first.exactName;
+    request.error =
+        quoted +
+        (named ? ": more than one town has that name" : ": more than one town's name starts so") +
+        "; name one more closely, as \"" + first.name + ", " +
+        (first.region.empty() ? first.country : first.region) + "\":";
+    for (const Place& place : choice.matches) request.error += "\n  " + PlaceLine(place);
+    return;
+  }
+  const Place& place = *choice.chosen;
+  if (!given[kLatitudeField]) {
+    PutFieldValue(request.fields, kLatitudeField,
+                  DegreesText(place.latitude, entryFields[kLatitudeField].length));
+  }
+  if (!given[kLongitudeField]) {
+    PutFieldValue(request.fields, kLongitudeField,
+                  DegreesText(-place.longitude, entryFields[kLongitudeField].length));
+  }
+  if (!given[kZoneField] && request.zone.zoneName.empty()) request.zone.zoneName = place.zone;
+  request.zone.place = PlaceLabel(place);
+}
+
 // Reads the options after the command.
 void ReadOptions(std::span<const std::string_view> arguments, Request& request) {
   bool batch = false;
   std::string birthOptionGiven;
   std::array<bool, entryFields.size()> given{};
+  std::vector<std::string_view> zoneOptionsGiven;
   BlankFields(request.fields);
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view name = arguments[i];
@@ -147,19 +253,27 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
         request.error = "option '--jobs' given twice";
         return;
       }
-      if (!value) {
-        if (i + 1 == arguments.size()) {
-          request.error = "option '--jobs' needs a value";
-          return;
-        }
-        value = arguments[++i];
-      }
+      if (!TakeValue(arguments, i, name, value, request)) return;
       request.jobs = JobsValue(*value);
       if (request.jobs == 0) {
-        request.error = "--jobs: '" + std::string(*value) + "' is not a number of workers from 1 to " +
-                        std::to_string(kMostJobs);
+        request.error = "--jobs: '" + std::string(*value) +
+                        "' is not a number of workers from 1 to " + std::to_string(kMostJobs);
         return;
       }
+      continue;
+    }
+    if (name == "--place" || name == "--tz" || name == "--twice") {
+      if (std::find(zoneOptionsGiven.begin(), zoneOptionsGiven.end(), name) !=
+          zoneOptionsGiven.end()) {
+        request.error = "option '" + std::string(name) + "' given twice";
+        return;
+      }
+      if (!TakeValue(arguments, i, name, value, request) ||
+          !ReadZoneOption(name, *value, request)) {
+        return;
+      }
+      zoneOptionsGiven.push_back(name);
+      birthOptionGiven = name;
       continue;
     }
     const BirthOption* option = FindBirthOption(name);
@@ -172,14 +286,10 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       request.error = "option '" + std::string(name) + "' given twice";
       return;
     }
-    if (!value) {
-      if (i + 1 == arguments.size()) {
-        request.error = "option '" + std::string(name) + "' needs a value";
-        return;
-      }
-      value = arguments[++i];
-    }
-    const std::string problem = PutFieldValue(request.fields, option->field, *value);
+    if (!TakeValue(arguments, i, name, value, request)) return;
+    std::string text;
+    if (!CompassValue(*option, *value, text, request)) return;
+    const std::string problem = PutFieldValue(request.fields, option->field, text);
     if (!problem.empty()) {
       request.error = std::string(name) + ": " + problem;
       return;
@@ -200,23 +310,39 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
     request.command = Command::batch;
     return;
   }
+  if (given[kZoneField] && !request.zone.zoneName.empty()) {
+    request.error = "'--zone' and '--tz' both give the zone; give one";
+    return;
+  }
+  if (!request.placeQuery.empty()) {
+    ApplyPlace(request, given);
+    if (!request.error.empty()) return;
+    given[kLatitudeField] = given[kLongitudeField] = true;
+  }
+  const bool zoneByName = !request.zone.zoneName.empty();
   for (const BirthOption& option : kBirthOptions) {
-    if (option.needed && !given[option.field]) {
+    if (option.needed && !given[option.field] && !(option.field == kZoneField && zoneByName)) {
       request.error = "missing option '" + std::string(option.option) + "'";
       return;
     }
   }
-  if (const auto problem = CheckFields(request.fields)) {
+  if (const auto problem = CheckFields(request.fields, zoneByName)) {
     const BirthOption& option = kBirthOptions[problem->field];
-    request.error = std::string(option.option) + " '" + request.values[problem->field] +
-                    "': " + problem->why;
+    request.error =
+        std::string(option.option) + " '" + request.values[problem->field] + "': " + problem->why;
   }
 }
 
 Request ReadArguments(std::span<const std::string_view> arguments) {
   Request request;
   const std::string_view first = arguments.front();
-  if (first == "report" || first == "chart") {
+  if (first == "place") {
+    request.command = Command::place;
+    for (const std::string_view word : arguments.subspan(1)) {
+      request.placeQuery += (request.placeQuery.empty() ? "" : " ") + std::string(word);
+    }
+    if (FoldName(request.placeQuery).empty()) request.error = "'place' needs the name of a town";
+  } else if (first == "report" || first == "chart") {
     request.command = first == "report" ? Command::report : Command::chart;
     ReadOptions(arguments.subspan(1), request);
   } else if (first == "--help" || first == "-h") {
@@ -237,6 +363,23 @@ int Finish(Output& out, std::FILE* err, int status) {
   if (out.Flush()) return status;
   std::fprintf(err, "%s: cannot write the output: %s\n", kProgramName, std::strerror(errno));
   return 1;
+}
+
+// `starcompass place NAME`: the towns of that name, or starting so,
+// largest first.
+int ListPlaces(const std::string& query, Output& out, std::FILE* err) {
+  constexpr std::size_t kMostPlaces = 20;
+  if (const std::string problem = AtlasProblem(); !problem.empty()) {
+    std::fprintf(err, "%s: %s\n", kProgramName, problem.c_str());
+    return 1;
+  }
+  const std::vector<Place> found = TheAtlas().Find(query, kMostPlaces);
+  if (found.empty()) {
+    std::fprintf(err, "%s: no town named '%s' in the atlas\n", kProgramName, query.c_str());
+    return 1;
+  }
+  for (const Place& place : found) out.Append(PlaceLine(place) + "\n");
+  return Finish(out, err, 0);
 }
 
 }  // namespace
@@ -283,8 +426,18 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
     return Finish(out, streams.err,
                   RunBatch(streams.in, out, streams.err, BatchJobs(request.jobs)));
   }
+  if (request.command == Command::place) return ListPlaces(request.placeQuery, out, streams.err);
   Horoscope horoscope;
-  horoscope.Compute(request.fields);
+  const ZoneReading reading = horoscope.Compute(request.fields, request.zone);
+  if (reading.status != ZoneStatus::ok) {
+    std::string message = reading.message;
+    if (reading.status == ZoneStatus::happenedTwice) {
+      message += "; add --twice first (" + reading.firstReading + ") or --twice second (" +
+                 reading.secondReading + ")";
+    }
+    std::fprintf(streams.err, "%s: %s\n", kProgramName, message.c_str());
+    return reading.status == ZoneStatus::noZoneData ? 1 : 2;
+  }
   if (request.command == Command::report) {
     PrintReport(horoscope.birth, horoscope.chart, streams.utf8, out);
   } else {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "place/place.h"
 
 constexpr const char* kProgramName = "starcompass";
 
@@ -40,12 +41,22 @@ std::string PutFieldValue(FieldTexts& texts, EntryFieldIndex index, std::string_
 // Blank fields, as an untouched entry screen with no characters in them.
 void BlankFields(FieldTexts& texts);
 
+// The zone and place given beside the eight fields (--place, --tz, the
+// batch's place and tz columns); empty for a birth in a zone code.
+struct BirthZone {
+  std::string place;     // as listed, "Paris, FR"
+  std::string zoneName;  // IANA zone or UTC offset
+  TwiceChoice twice = TwiceChoice::none;
+};
+
 // The horoscope of the fields: the birth data read from them and the chart
-// the engine computes from it.
+// the engine computes from it. With a zone by name, the zone's reading;
+// not ok (the clocks jumped, no such zone), nothing is computed.
 struct Horoscope {
   BirthData birth;
   ChartRecord chart;
   void Compute(const FieldTexts& texts);
+  ZoneReading Compute(const FieldTexts& texts, const BirthZone& zone);
 };
 
 // The chart as one JSON object on one line, with a line end.

@@ -125,12 +125,12 @@ std::string CheckLongitude(std::string_view text) {
 
 std::string CheckName(std::string_view) { return {}; }
 
-std::optional<FieldProblem> CheckFields(const FieldTexts& texts) {
+std::optional<FieldProblem> CheckFields(const FieldTexts& texts, bool zoneByName) {
   // In the order of entryFields.
   constexpr std::array<FieldCheck, entryFields.size()> kChecks = {
       CheckZone, CheckTime,     CheckDay,       CheckMonth,
       CheckYear, CheckLatitude, CheckLongitude, CheckName};
-  for (std::size_t i = 0; i < kChecks.size(); ++i) {
+  for (std::size_t i = zoneByName ? 1 : 0; i < kChecks.size(); ++i) {
     std::string why = kChecks[i](texts[i]);
     if (!why.empty()) return FieldProblem{static_cast<EntryFieldIndex>(i), std::move(why)};
     // Once month and year are known, the day must be one of that month's.

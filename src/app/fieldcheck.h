@@ -28,4 +28,6 @@ struct FieldProblem {
   EntryFieldIndex field;
   std::string why;
 };
-std::optional<FieldProblem> CheckFields(const FieldTexts& texts);
+// With `zoneByName` the zone is a name given beside the fields (a place's
+// zone, --tz) and the zone field is not read.
+std::optional<FieldProblem> CheckFields(const FieldTexts& texts, bool zoneByName = false);

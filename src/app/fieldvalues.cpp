@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "console/console.h"
+#include "places.h"
 
 namespace {
 
@@ -54,7 +55,13 @@ void BlankFields(FieldTexts& texts) {
   }
 }
 
-void Horoscope::Compute(const FieldTexts& texts) {
+void Horoscope::Compute(const FieldTexts& texts) { Compute(texts, BirthZone{}); }
+
+ZoneReading Horoscope::Compute(const FieldTexts& texts, const BirthZone& zone) {
   ReadAllFields(texts, birth);
-  computeChart(birth, chart);
+  birth.place = zone.place;
+  birth.zoneName = zone.zoneName;
+  ZoneReading reading = ApplyZone(birth, zone.twice);
+  if (reading.status == ZoneStatus::ok) computeChart(birth, chart);
+  return reading;
 }

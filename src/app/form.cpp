@@ -6,10 +6,12 @@
 #include "app/app.h"
 #include "console/console.h"
 #include "fieldcheck.h"
+#include "places.h"
 
 namespace {
 
 constexpr int kFirstRow = entryFields.front().row;
+constexpr int kScanAltP = 25;  // Alt+P: find a place
 constexpr int kLastRow = entryFields.back().row;
 constexpr int kFirstColumn = entryFields.front().firstColumn;
 
@@ -63,17 +65,89 @@ constexpr int kMessageRow = 24;
 constexpr int kMessageColumn = 3;
 constexpr std::size_t kMessageWidth = kScreenColumns - 2 * (kMessageColumn - 1);
 
+// A message longer than its row takes the row above too, broken at a blank.
 void ShowFormMessage(const std::string& message) {
   const int foreground = Screen().foreground, background = Screen().background;
-  MoveCursor(kMessageRow, kMessageColumn);
-  SetColor(15, 1);
-  WriteText(std::string(kMessageWidth, ' '));
-  if (!message.empty()) {
+  for (const int row : {kMessageRow - 1, kMessageRow}) {
+    MoveCursor(row, kMessageColumn);
+    SetColor(15, 1);
+    WriteText(std::string(kMessageWidth, ' '));
+  }
+  std::string first, second = message;
+  if (message.size() > kMessageWidth - 2) {
+    const std::size_t blank = message.rfind(' ', kMessageWidth - 2);
+    const std::size_t cut = blank == std::string::npos || blank == 0 ? kMessageWidth - 2 : blank;
+    first = message.substr(0, cut);
+    second = message.substr(message[cut] == ' ' ? cut + 1 : cut);
+  }
+  SetColor(15, 4);
+  if (!first.empty()) {
+    MoveCursor(kMessageRow - 1, kMessageColumn);
+    WriteText(" " + first + " ");
+  }
+  if (!second.empty()) {
     MoveCursor(kMessageRow, kMessageColumn);
-    SetColor(15, 4);
-    WriteText(" " + message.substr(0, kMessageWidth - 2) + " ");
+    WriteText(" " + second.substr(0, kMessageWidth - 2) + " ");
   }
   SetColor(foreground, background);
+}
+
+// The zone of the place chosen with Alt+P; it holds while the zone field
+// shows 0.
+struct FormZone {
+  std::string zoneName;
+  std::string place;
+};
+FormZone formZone;
+
+// Cells written in the colours already there.
+void WriteInPlace(int row, int column, const std::string& cp437) {
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    const int at = column + static_cast<int>(i);
+    Cell cell = CellAt(row, at);
+    cell.ch = static_cast<std::uint8_t>(cp437[i]);
+    PutCell(row, at, cell);
+  }
+}
+
+void PutFieldText(EntryFieldIndex index, std::string text) {
+  const EntryField& field = entryFields[index];
+  text.resize(static_cast<std::size_t>(field.length), ' ');
+  WriteInPlace(field.row, field.firstColumn, text);
+}
+
+// Where the form shows the chosen place and its zone: the empty row below
+// the name, and the empty row at the top of the Zones box (as code 0).
+constexpr int kPlaceRow = 21, kPlaceColumn = 7, kPlaceWidth = 52;
+constexpr int kZoneBoxRow = 12, kZoneBoxColumn = 65, kZoneBoxWidth = 11;
+
+// Alt+P: a town chosen fills the latitude and longitude (north and west
+// positive) and sets the zone field to 0, the town's zone.
+void ChoosePlaceOnForm() {
+  const std::optional<Place> place = FindPlace();
+  if (!place) return;
+  PutFieldText(kLatitudeField, DegreesText(place->latitude, entryFields[kLatitudeField].length));
+  PutFieldText(kLongitudeField,
+               DegreesText(-place->longitude, entryFields[kLongitudeField].length));
+  PutFieldText(kZoneField, "0");
+  formZone = {place->zone, PlaceLabel(*place)};
+  std::string shown = ScreenName("Place " + formZone.place + "   Zone " + formZone.zoneName);
+  shown.resize(kPlaceWidth, ' ');
+  WriteInPlace(kPlaceRow, kPlaceColumn, shown);
+  std::string boxed = "  0  " + ScreenName(place->name);
+  boxed.resize(kZoneBoxWidth, ' ');
+  WriteInPlace(kZoneBoxRow, kZoneBoxColumn, boxed);
+}
+
+// A time that came twice is taken as the user says: 1 the first, 2 the second.
+TwiceChoice AskWhichOfTwice(const ZoneReading& reading) {
+  const auto abbreviation = [](const std::string& text) { return text.substr(0, text.find(',')); };
+  ShowFormMessage(reading.message + ". The first (" + abbreviation(reading.firstReading) +
+                  ") or the second (" + abbreviation(reading.secondReading) + ")? Press 1 or 2");
+  std::string key;
+  while (key.empty()) key = ReadKey();
+  ShowFormMessage("");
+  return key == "1" ? TwiceChoice::first : key == "2" ? TwiceChoice::second : TwiceChoice::none;
 }
 
 // The fields' names as the entry screen shows them, for its messages.
@@ -85,14 +159,30 @@ constexpr const char* kFieldLabels[] = {"Time zone code", "Time of birth", "Day 
 // otherwise what is wrong is said on the form and the cursor goes there.
 bool AcceptFields(Cursor& cursor) {
   const FieldTexts texts = ScreenFieldTexts();
-  if (const auto problem = CheckFields(texts)) {
+  const bool zoneByName = !formZone.zoneName.empty() && texts[kZoneField] == "0";
+  if (const auto problem = CheckFields(texts, zoneByName)) {
     ShowFormMessage(std::string(kFieldLabels[problem->field]) + ": " + problem->why);
     const EntryField& field = entryFields[problem->field];
     cursor = Cursor{field.row, field.firstLanding, false, true};
     return false;
   }
   ReadAllFields(texts, shared.birth);
-  return true;
+  shared.birth.zoneName = zoneByName ? formZone.zoneName : std::string();
+  shared.birth.place = zoneByName ? formZone.place : std::string();
+  ZoneReading reading = ApplyZone(shared.birth, TwiceChoice::none);
+  if (reading.status == ZoneStatus::happenedTwice) {
+    const TwiceChoice choice = AskWhichOfTwice(reading);
+    if (choice != TwiceChoice::none) reading = ApplyZone(shared.birth, choice);
+    if (reading.status == ZoneStatus::ok) return true;
+    reading.message.clear();
+  }
+  if (reading.status == ZoneStatus::ok) return true;
+  // The clocks jumped over the time typed (or the zone cannot be read):
+  // said on the form, the cursor on the time.
+  if (!reading.message.empty()) ShowFormMessage(reading.message);
+  const EntryField& field = entryFields[kTimeField];
+  cursor = Cursor{field.row, field.firstLanding, false, !reading.message.empty()};
+  return false;
 }
 
 // Keeps the cursor on the form's rows and inside its row's editable columns;
@@ -120,12 +210,13 @@ std::string MetaPrefixed(const std::string& key, bool& escPending) {
   escPending = key == "\x1b";
   if (!afterEsc || key.size() != 1) return key;
   const int scan = AltScanCode(key[0]);
-  return scan == kScanAltC || scan == kScanAltX ? ExtendedKey(scan) : key;
+  return scan == kScanAltC || scan == kScanAltX || scan == kScanAltP ? ExtendedKey(scan) : key;
 }
 
 }  // namespace
 
 FormOutcome EntryForm() {
+  formZone = FormZone{};
   Cursor cursor;
   bool escPending = false;
   MoveCursor(cursor.row, cursor.column);
@@ -163,13 +254,12 @@ FormOutcome EntryForm() {
         case kScanRight: ++cursor.column; break;
         case kScanLeft: --cursor.column; break;
         case kScanDelete: ClearCell(cursor.row, cursor.column); break;
+        case kScanAltP: ChoosePlaceOnForm(); break;
         case kScanAltC:
           if (!AcceptFields(cursor)) break;
           SetCursorVisible(false);
           return FormOutcome::accepted;
-        case kScanAltX:
-          shared.quitFlag = 1;
-          return FormOutcome::abandoned;
+        case kScanAltX: shared.quitFlag = 1; return FormOutcome::abandoned;
         default: break;
       }
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,22 @@ struct BirthData {
   float latitude = 0;     // degrees, north positive
   float longitude = 0;    // degrees, west positive, east negative
   std::string name = std::string(20, ' ');  // exactly the 20 characters shown
+
+  // The zone of a place or one given by name, beside the codes. Set by whoever
+  // reads the zone (the engine never does): empty strings and no offset when
+  // the zone is a code 1 to 9.
+  std::string place;             // the place chosen, as shown ("Paris, FR"); may be empty
+  std::string zoneName;          // an IANA zone ("Europe/Paris") or a UTC offset ("+05:30")
+  std::string zoneAbbreviation;  // the zone's name at the birth ("CEST", "EWT", "LMT", "+0530")
+  // Days added to the local clock time to give UT (west of Greenwich
+  // positive: +4/24 for EDT). Absent: the constant of the zone code.
+  std::optional<double> zoneOffsetDays;
 };
+
+// Days added to the local clock time to give UT for a zone code 1 to 9: the
+// single-precision constants every chart of a code is computed with.
+// Absent for anything but a whole number 1 to 9.
+std::optional<double> ZoneCodeOffsetDays(float zone);
 
 // House cusps in degrees, single precision, 0..360 (360.0 itself can occur).
 // Index 0 is never used; cusp 13 repeats cusp 1 to close the twelfth house.

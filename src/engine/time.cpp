@@ -21,14 +21,6 @@ constexpr std::array<float, 10> kZoneOffsetDays = {
     7.0f / 24.0f,  // 9 PDT
 };
 
-// The zone code as a table index; 0 for anything but a whole number 1 to 9.
-int ZoneIndex(float zone) {
-  for (int k = 1; k <= 9; ++k) {
-    if (zone == static_cast<float>(k)) return k;
-  }
-  return 0;
-}
-
 // Julian Day of a shifted year and month at the given (fractional) day.
 // The month term m*c + c is floor(30.6001 (m + 1)) for every month.
 double JulianDayOf(const TimeScales& t, double day) {
@@ -42,6 +34,13 @@ double CenturiesOf(double julianDay) { return (julianDay - 2415020.0) / 36525; }
 
 }  // namespace
 
+std::optional<double> ZoneCodeOffsetDays(float zone) {
+  for (int k = 1; k <= 9; ++k) {
+    if (zone == static_cast<float>(k)) return kZoneOffsetDays[k];
+  }
+  return std::nullopt;
+}
+
 TimeScales ComputeTimeScales(const BirthData& birth, ChartRecord& chart) {
   TimeScales t;
   chart.clockMinutes = static_cast<float>(birth.minute / 100.0);
@@ -49,11 +48,13 @@ TimeScales ComputeTimeScales(const BirthData& birth, ChartRecord& chart) {
 
   // Without a known zone the time of day is dropped: 0 h UT of the typed date.
   chart.utDay = birth.day;
-  if (const int zone = ZoneIndex(birth.zone); zone != 0) {
+  const std::optional<double> offset =
+      birth.zoneOffsetDays ? birth.zoneOffsetDays : ZoneCodeOffsetDays(birth.zone);
+  if (offset) {
     const double h = t.clockTime;
     const double wholeHours = std::floor(h);
-    chart.utDay = static_cast<float>(wholeHours / 24 + birth.day + (h - wholeHours) * 100 / 1440 +
-                                     kZoneOffsetDays[zone]);
+    chart.utDay =
+        static_cast<float>(wholeHours / 24 + birth.day + (h - wholeHours) * 100 / 1440 + *offset);
   }
 
   // January and February count as months 13 and 14 of the year before.

@@ -72,7 +72,12 @@ void WriteBirthTime(const Report& report) {
   WriteText(":");
   WriteText(report.minuteText);
   WriteText(" ");
-  WriteText(TableEntry(report.zoneNames, report.birth.zone));
+  // A zone by name goes by its name at the birth ("CEST", "LMT", "+0530").
+  if (!report.birth.zoneAbbreviation.empty()) {
+    WriteText(report.birth.zoneAbbreviation);
+  } else {
+    WriteText(TableEntry(report.zoneNames, report.birth.zone));
+  }
 }
 
 void WriteBirthLine(const Report& report, std::string_view prefix) {

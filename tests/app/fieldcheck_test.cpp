@@ -136,10 +136,10 @@ TEST(FieldCheck, ValuesThatCannotBeABirthAreRefusedEverywhere) {
       {With({{kYearField, "10000"}}), kYearField, kFourDigits},
       {With({{kLatitudeField, "91"}}), kLatitudeField, kLatitude},
       {With({{kLatitudeField, "1e308"}}), kLatitudeField, kLatitude},
-      {With({{kLatitudeField, "33.9S"}}), kLatitudeField, kLatitude},
+      {With({{kLatitudeField, "33.9Q"}}), kLatitudeField, kLatitude},
       {With({{kLatitudeField, "-"}}), kLatitudeField, kLatitude},
       {With({{kLongitudeField, "180.1"}}), kLongitudeField, kLongitude},
-      {With({{kLongitudeField, "2.35E"}}), kLongitudeField, kLongitude},
+      {With({{kLongitudeField, "2.35X"}}), kLongitudeField, kLongitude},
       {With({{kLongitudeField, "1.2.3"}}), kLongitudeField, kLongitude},
       // the first bad field, in the form's order, is the one named
       {With({{kZoneField, "0"}, {kLongitudeField, "999"}}), kZoneField,

@@ -68,10 +68,19 @@ class ReportFixture : public ::testing::Test {
     return text;
   }
 
+  // A birth of the eight typed values: zone, hour, minute, day, month,
+  // year, latitude, longitude; and the name.
+  static BirthData TypedBirth(const std::array<float, 8>& values, const char* name) {
+    BirthData birth;
+    birth.zone = values[0], birth.hour = values[1], birth.minute = values[2];
+    birth.day = values[3], birth.month = values[4], birth.year = values[5];
+    birth.latitude = values[6], birth.longitude = values[7], birth.name = name;
+    return birth;
+  }
+
   // The subject of the chart-wheel pictures with every cell empty.
   void SampleSubject() {
-    horoscope.birth = {.zone = 2, .hour = 9, .minute = 5, .day = 12, .month = 3, .year = 1950,
-                       .latitude = 40.45f, .longitude = 79.95f, .name = "Sample Chart        "};
+    horoscope.birth = TypedBirth({2, 9, 5, 12, 3, 1950, 40.45f, 79.95f}, "Sample Chart        ");
     horoscope.chart.ascendant = 123.4f;
     horoscope.chart.localSiderealTime = 19.5f;
     for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoLongitude[body] = -1;
@@ -80,8 +89,7 @@ class ReportFixture : public ::testing::Test {
   // 4 July 1976, 10.30 EDT, latitude 40 N, longitude 75 W, as the engine
   // computes it.
   void Chart1976() {
-    horoscope.birth = {.zone = 3, .hour = 10, .minute = 30, .day = 4, .month = 7, .year = 1976,
-                       .latitude = 40, .longitude = 75, .name = "Independence Day    "};
+    horoscope.birth = TypedBirth({3, 10, 30, 4, 7, 1976, 40, 75}, "Independence Day    ");
     horoscope.chart = computeChart(horoscope.birth);
   }
 

@@ -17,8 +17,11 @@ BirthData Birth(float zone, float hour, float minute, float day, float month, fl
                 float latitude, float longitude, const char* name) {
   std::string text = name;
   text.resize(20, ' ');
-  return {.zone = zone, .hour = hour, .minute = minute, .day = day,
-          .month = month, .year = year, .latitude = latitude, .longitude = longitude, .name = text};
+  BirthData birth;
+  birth.zone = zone, birth.hour = hour, birth.minute = minute, birth.day = day;
+  birth.month = month, birth.year = year, birth.latitude = latitude, birth.longitude = longitude;
+  birth.name = text;
+  return birth;
 }
 
 const YearChart kCharts[] = {

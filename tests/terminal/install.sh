@@ -30,7 +30,8 @@ expect_pictures_from() {
 prefix=$term_dir/prefix
 cmake --install "$build_dir" --prefix "$prefix" >"$term_dir/install.log" 2>&1 ||
   term_fail "cmake --install failed: $(cat "$term_dir/install.log")"
-for file in bin/starcompass share/starcompass/starcmp1.slb share/man/man1/starcompass.1.gz \
+for file in bin/starcompass share/starcompass/starcmp1.slb share/starcompass/starcompass.atlas \
+  share/man/man1/starcompass.1.gz \
   share/doc/starcompass/copyright; do
   [ -f "$prefix/$file" ] || term_fail "not installed: $file"
 done

@@ -75,7 +75,7 @@ term_send M-x
 term_wait_text "Thank you for using Orrery House software."
 term_wait_settled
 last_lines=$(term_capture | grep -v '^$' | tail -n 3)
-expected="  Alt+C or Esc C Compute horoscope  Alt+X or Esc X End program  Enter ←↑→↓ Move
+expected="  Alt+C/Esc C Compute  Alt+P/Esc P Find place  Alt+X/Esc X End  Enter ←↑→↓ Move
  Thank you for using Orrery House software.
 \$"
 [ "$last_lines" = "$expected" ] || term_fail "not the form's last row, the closing line, the prompt:
