@@ -398,12 +398,12 @@ std::string ReadRecord(std::string_view a93, std::string_view b93, AafBirth& rea
   if (!exact)
     read.notes.push_back("longitude " + std::string(b[2]) + " is rounded to " + v[kLonColumn]);
   // The zone: standard zone and daylight saving, as a code when one fits.
-  long standard = 0;
-  if (!ReadZone(b[3], standard)) return "the zone '" + std::string(b[3]) + "'";
   if (b[4] != "0" && b[4] != "1") {
     return "daylight saving '" + std::string(b[4]) +
            "' (0 or 1 can be read; local mean time cannot)";
   }
+  long standard = 0;
+  if (!ReadZone(b[3], standard)) return "the zone '" + std::string(b[3]) + "'";
   const bool daylight = b[4] == "1";
   const long offset = standard + (daylight ? 60 : 0);
   for (const ZoneCode& known : kZoneCodes) {
