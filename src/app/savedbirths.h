@@ -1,0 +1,37 @@
+// The births file as the app uses it: a saved birth put into the entry
+// fields and taken from them, and the `births` commands of the command line.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "births/births.h"
+#include "commandline.h"
+
+// The fields' texts (code page 437) as a birth to save: each as UTF-8,
+// trailing blanks off, leading blanks kept, so that it fills the form again
+// exactly as it was typed.
+SavedBirth SavedBirthOf(const FieldTexts& texts);
+// A saved birth put into the fields as the form shows them; an empty string
+// when every value fits its field, else what does not.
+std::string PutSavedBirth(const SavedBirth& birth, FieldTexts& texts);
+// The newest saved birth of that name put into the fields, checked as the
+// form checks them; an empty string, or why not. `status` is 2 when the
+// name is not saved or is no birth, 1 when the file cannot be read.
+std::string PutSavedBirthNamed(std::string_view name, FieldTexts& texts, int& status);
+
+// What `starcompass births ...` asks for, read by the command line.
+struct BirthsRequest {
+  std::string action;    // "list", "add", "remove", "export", "import"
+  std::string operand;   // the name to remove, the file to import
+  FieldTexts fields;     // the birth to add
+  bool replace = false;  // add: replace a birth of the same name
+};
+// Reads the arguments after "births" but for a birth's options (the command
+// line reads those); an error text or "".
+std::string ReadBirthsArguments(std::span<const std::string_view> arguments, BirthsRequest& request,
+                                std::vector<std::string_view>& options);
+// Runs it; returns the exit status.
+int RunBirthsCommand(const BirthsRequest& request, const CommandStreams& streams, Output& out);
