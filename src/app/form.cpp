@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "console/console.h"
 #include "fieldcheck.h"
+#include "savedbirths.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ std::string FieldKey(const std::string& key, int row) {
   return key[1] != 0 ? key.substr(0, 2) : std::string();
 }
 
-// Esc, then C or X at any pace, is Alt+C or Alt+X: the Meta-prefix
+// Esc, then C, X, S or O at any pace, is that Alt key: the Meta-prefix
 // convention, for keyboards that cannot send Alt. Esc alone changes
 // nothing, and any other key after it acts as itself.
 std::string MetaPrefixed(const std::string& key, bool& escPending) {
@@ -120,7 +121,54 @@ std::string MetaPrefixed(const std::string& key, bool& escPending) {
   escPending = key == "\x1b";
   if (!afterEsc || key.size() != 1) return key;
   const int scan = AltScanCode(key[0]);
-  return scan == kScanAltC || scan == kScanAltX ? ExtendedKey(scan) : key;
+  return scan == kScanAltC || scan == kScanAltX || scan == kScanAltS || scan == kScanAltO
+             ? ExtendedKey(scan)
+             : key;
+}
+
+// A question on the message row, answered by the next key: Y is yes.
+bool AskOnMessageRow(const std::string& question) {
+  ShowFormMessage(question);
+  for (;;) {
+    const std::string key = ReadKey();
+    if (!key.empty()) return key.size() == 1 && UpperCase(key[0]) == 'Y';
+  }
+}
+
+// Alt+S: the birth on the form saved under its name, once it can be a birth.
+void SaveBirthOnForm(Cursor& cursor) {
+  const FieldTexts texts = ScreenFieldTexts();
+  if (const auto problem = CheckFields(texts)) {
+    ShowFormMessage("Not saved: " + std::string(kFieldLabels[problem->field]) + ": " +
+                    problem->why);
+    const EntryField& field = entryFields[problem->field];
+    cursor = Cursor{field.row, field.firstLanding, false, true};
+    return;
+  }
+  ShowFormMessage(SaveFormBirth(texts, AskOnMessageRow));
+  cursor.messageShown = true;
+}
+
+// Alt+O: a saved birth chosen from the list fills the fields as it was typed.
+void OpenSavedBirth(Cursor& cursor) {
+  FieldTexts texts;
+  std::string message;
+  if (ChooseSavedBirth(texts, message)) {
+    for (std::size_t f = 0; f < entryFields.size(); ++f) {
+      const EntryField& field = entryFields[f];
+      for (int i = 0; i < field.length; ++i) {
+        Cell cell = CellAt(field.row, field.firstColumn + i);
+        const auto at = static_cast<std::size_t>(i);
+        cell.ch = static_cast<std::uint8_t>(at < texts[f].size() ? texts[f][at] : ' ');
+        PutCell(field.row, field.firstColumn + i, cell);
+      }
+    }
+    cursor = Cursor{};
+  }
+  if (!message.empty()) {
+    ShowFormMessage(message);
+    cursor.messageShown = true;
+  }
 }
 
 }  // namespace
@@ -167,9 +215,9 @@ FormOutcome EntryForm() {
           if (!AcceptFields(cursor)) break;
           SetCursorVisible(false);
           return FormOutcome::accepted;
-        case kScanAltX:
-          shared.quitFlag = 1;
-          return FormOutcome::abandoned;
+        case kScanAltX: shared.quitFlag = 1; return FormOutcome::abandoned;
+        case kScanAltS: SaveBirthOnForm(cursor); break;
+        case kScanAltO: OpenSavedBirth(cursor); break;
         default: break;
       }
     }

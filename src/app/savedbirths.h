@@ -35,3 +35,32 @@ std::string ReadBirthsArguments(std::span<const std::string_view> arguments, Bir
                                 std::vector<std::string_view>& options);
 // Runs it; returns the exit status.
 int RunBirthsCommand(const BirthsRequest& request, const CommandStreams& streams, Output& out);
+
+// --- on the entry form ------------------------------------------------------
+
+// Alt+S and Alt+O (PC scan codes), and their Esc fallbacks Esc S, Esc O.
+constexpr int kScanAltS = 31, kScanAltO = 24;
+
+// A question on the form's message row, answered Y or anything else.
+using AskOnForm = bool (*)(const std::string& question);
+// Saves the birth of the fields (checked already) under its name; asks
+// before it replaces a saved birth of that name. Returns what to say.
+std::string SaveFormBirth(const FieldTexts& texts, AskOnForm ask);
+// The list of saved births over the form: newest first, typing filters by
+// name, arrows and Enter choose, Delete deletes after asking, Esc goes
+// back. The screen is as it was when it returns. True with the fields of
+// the birth chosen; `message` says anything the form should show.
+bool ChooseSavedBirth(FieldTexts& texts, std::string& message);
+
+// The list's view of the births, kept apart from the screen so that its
+// filtering can be measured: each birth's name as the screen shows it, in
+// lower case for the filter.
+struct BirthsList {
+  std::vector<SavedBirth> births;        // newest first
+  std::vector<std::string> shownNames;   // code page 437
+  std::vector<std::string> filterNames;  // shownNames in lower case
+  std::vector<std::size_t> matching;     // indexes into births
+  void Load(const BirthsBook& book);
+  // The births whose name holds `filter` (code page 437), any case.
+  void Filter(std::string_view filter);
+};
