@@ -163,6 +163,20 @@ TEST_F(SaveTest, RefusesToReplaceAFileThatIsNotOurs) {
   EXPECT_EQ(line, "precious");
 }
 
+TEST_F(SaveTest, AHundredMegabyteLineIsNamedAndKept) {
+  fs::create_directories(fs::path(path_).parent_path());
+  const std::string huge(100 << 20, 'x');
+  const std::string before = BirthsHeader() + "\n3,10.30,4,7,1976,40,75,Ann\n" + huge + "\n";
+  std::ofstream(path_, std::ios::binary) << before;
+  BirthsBook book;
+  ASSERT_TRUE(ReadBirths(path_, book).ok);
+  ASSERT_EQ(book.Unreadable().size(), 1u);
+  EXPECT_EQ(book.Unreadable()[0]->number, 3);
+  EXPECT_EQ(book.Unreadable()[0]->why, "a line of 104857600 characters");
+  ASSERT_TRUE(Add("Bob").ok);
+  EXPECT_TRUE(FileText() == before + "3,10.30,4,7,1976,40,75,Bob\n");
+}
+
 TEST_F(SaveTest, TwoProgramsAddingAtOnceLoseNothing) {
   ASSERT_TRUE(Add("First").ok);
   constexpr int kEach = 500;
