@@ -215,7 +215,9 @@ FormOutcome EntryForm() {
           if (!AcceptFields(cursor)) break;
           SetCursorVisible(false);
           return FormOutcome::accepted;
-        case kScanAltX: shared.quitFlag = 1; return FormOutcome::abandoned;
+        case kScanAltX:
+          shared.quitFlag = 1;
+          return FormOutcome::abandoned;
         case kScanAltS: SaveBirthOnForm(cursor); break;
         case kScanAltO: OpenSavedBirth(cursor); break;
         default: break;
