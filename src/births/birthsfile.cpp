@@ -23,7 +23,10 @@ std::string CheckValueBytes(std::string_view value) {
   for (std::size_t i = 0; i < value.size();) {
     const auto byte = static_cast<unsigned char>(value[i]);
     if (byte == 0) return "a NUL byte";
-    if (byte < 0x20 || byte == 0x7F) return "a control character";
+    // C0, DEL and the C1 controls (U+0080 to U+009F), which a terminal may act on.
+    const bool c1 =
+        byte == 0xC2 && i + 1 < value.size() && static_cast<unsigned char>(value[i + 1]) < 0xA0;
+    if (byte < 0x20 || byte == 0x7F || c1) return "a control character";
     std::size_t length = byte < 0x80                   ? 1
                          : byte >= 0xC2 && byte < 0xE0 ? 2
                          : byte >= 0xE0 && byte < 0xF0 ? 3

@@ -86,7 +86,7 @@ std::string NotOurs(const std::string& path, mode_t& mode) {
   if (S_ISLNK(info.st_mode)) return path + " is a symbolic link; it was not replaced";
   if (!S_ISREG(info.st_mode)) return path + " is not a regular file; it was not replaced";
   if (info.st_uid != geteuid()) return path + " belongs to another user; it was not replaced";
-  mode = info.st_mode & 07777;
+  mode = info.st_mode & 0666;  // a births file is never executable
   return {};
 }
 

@@ -34,6 +34,9 @@ TEST(BirthLine, ReadsBirthsAndRefusesWhatIsNone) {
       {std::string("1,0.05,1,1,2000,51.5,0.1,A\0n", 27), false, "NUL"},
       {"1,0.05,1,1,2000,51.5,0.1,A\x1b[2Jn", false, "control character"},
       {"1,0.05,1,1,2000,51.5,0.1,A\xff\xfe", false, "not UTF-8"},
+      {"1,0.05,1,1,2000,51.5,0.1,A\xc2\x9b"
+       "2J",
+       false, "control character"},  // C1 CSI
       {"1,0.05,1,1,2000,51.5,0.1," + std::string(5000, 'x'), false, "5025 characters"},
   };
   for (const Case& c : cases) {
