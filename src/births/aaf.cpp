@@ -132,7 +132,7 @@ bool WriteAngle(std::string_view text, char positive, char negative, const char*
     notes.push_back(std::string(what) + " " + std::string(Trim(text)) +
                     " is written to the nearest second of arc");
   }
-  char buffer[32];
+  char buffer[96];
   const char side = units < 0 ? negative : positive;
   const long degrees = seconds / 3600, minutes = seconds / 60 % 60;
   seconds %= 60;
@@ -150,7 +150,7 @@ bool WriteAngle(std::string_view text, char positive, char negative, const char*
 bool WriteZone(const SavedBirth& birth, std::string& zone, long& minutesEast) {
   const std::string_view code = Trim(birth.values[kZoneColumn]);
   const std::string_view tz = Trim(birth.values[kTzColumn]);
-  char buffer[64];
+  char buffer[96];
   for (const ZoneCode& known : kZoneCodes) {
     if (tz.empty() && code.size() == 1 && code[0] == known.code) {
       std::snprintf(buffer, sizeof buffer, "%dh%c00,%d", std::abs(known.standardHours),
@@ -227,12 +227,12 @@ std::string FormatAaf(const SavedBirth& birth, std::string& why, std::vector<std
   // The Julian Day of the instant, in UT.
   const double julianDay = static_cast<double>(DayNumber(year, month, day, true)) - 0.5 +
                            static_cast<double>(hours * 60 + minutes - minutesEast) / 1440.0;
-  char a93[256], b93[160];
-  std::snprintf(a93, sizeof a93, "#A93:%s,*,*,%ld.%ld.%ldg,%ld:%02ld,%s,%s\n", name.c_str(), day,
-                month, year, hours, minutes, place.c_str(), country.c_str());
+  char when[160], b93[200];
+  std::snprintf(when, sizeof when, ",*,*,%ld.%ld.%ldg,%ld:%02ld,", day, month, year, hours,
+                minutes);
   std::snprintf(b93, sizeof b93, "#B93:%.6f,%s,%s,%s\n", julianDay, latitude.c_str(),
                 longitude.c_str(), zone.c_str());
-  return std::string(a93) + b93;
+  return "#A93:" + name + when + place + "," + country + "\n" + b93;
 }
 
 // --- reading -------------------------------------------------------------------
@@ -272,7 +272,7 @@ std::string DegreesText(long seconds, std::size_t width, bool& exact) {
     for (int i = 0; i < decimals; ++i) scale *= 10;
     const long magnitude = std::labs(seconds);
     const long units = (magnitude * scale + 1800) / 3600;
-    char buffer[40];
+    char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%s%ld", seconds < 0 && units != 0 ? "-" : "",
                   units / scale);
     std::string text = buffer;
@@ -311,7 +311,7 @@ bool ReadZone(std::string_view text, long& minutesEast) {
 }
 
 std::string OffsetText(long minutesEast) {
-  char buffer[16];
+  char buffer[96];
   std::snprintf(buffer, sizeof buffer, "%c%02ld:%02ld", minutesEast < 0 ? '-' : '+',
                 std::labs(minutesEast) / 60, std::labs(minutesEast) % 60);
   return buffer;
@@ -354,7 +354,7 @@ std::string ReadRecord(std::string_view a93, std::string_view b93, AafBirth& rea
   }
   if (year < 0 || year > 9999)
     return "the year " + std::to_string(year) + " (the form has 0000 to 9999)";
-  char buffer[32];
+  char buffer[96];
   std::snprintf(buffer, sizeof buffer, "%04ld", year);
   v[kYearColumn] = buffer;
   v[kMonthColumn] = std::to_string(month);
