@@ -41,6 +41,21 @@ std::string EntryText(const SavedBirth& birth, const std::string& shownName) {
          Fit(Utf8ToCp437(v[kLatColumn]), 7) + Fit(Utf8ToCp437(v[kLonColumn]), 8);
 }
 
+// A message of the births file for the form's one line: the file and its
+// folder by short names, so that the reason fits.
+std::string FormText(std::string message) {
+  const std::string path = BirthsPath();
+  const std::string folder = path.substr(0, path.rfind('/'));
+  for (const auto& [whole, shortName] : {std::pair{path, std::string("births.csv")},
+                                         std::pair{folder, std::string("the births folder")}}) {
+    for (std::size_t at = message.find(whole); !whole.empty() && at != std::string::npos;
+         at = message.find(whole, at + shortName.size())) {
+      message.replace(at, whole.size(), shortName);
+    }
+  }
+  return Utf8ToCp437(message);
+}
+
 // The screen as it was, put back when the list closes.
 struct SavedScreen {
   std::vector<Cell> cells;
@@ -160,7 +175,7 @@ std::string DeleteChosen(ListView& view, BirthsList& list) {
   BirthsBook book;
   const BirthsStatus saved = UpdateBirths(
       BirthsPath(), [&](BirthsBook& b) { return b.Remove(name) > 0; }, book);
-  if (!saved.ok) return Utf8ToCp437(saved.message);
+  if (!saved.ok) return FormText(saved.message);
   list.Load(book);
   view.Refilter();
   return "Deleted \"" + Utf8ToCp437(name) + "\".";
@@ -197,7 +212,7 @@ std::string SaveFormBirth(const FieldTexts& texts, AskOnForm ask) {
   if (name.empty()) return "Not saved: births are saved under their name; type one first.";
   BirthsBook book;
   const std::string path = BirthsPath();
-  if (const BirthsStatus read = ReadBirths(path, book); !read.ok) return Utf8ToCp437(read.message);
+  if (const BirthsStatus read = ReadBirths(path, book); !read.ok) return FormText(read.message);
   const bool replace = book.Find(name) != nullptr;
   if (replace && !ask("\"" + Utf8ToCp437(name) + "\" is saved already. Replace it? (Y/N)")) {
     return "Not saved.";
@@ -212,7 +227,7 @@ std::string SaveFormBirth(const FieldTexts& texts, AskOnForm ask) {
         return true;
       },
       book);
-  if (!saved.ok) return "Not saved: " + Utf8ToCp437(saved.message);
+  if (!saved.ok) return "Not saved: " + FormText(saved.message);
   if (savedMeanwhile) return "Not saved: \"" + Utf8ToCp437(name) + "\" was saved meanwhile.";
   return (replace ? "Replaced \"" : "Saved \"") + Utf8ToCp437(name) + "\".";
 }
@@ -221,7 +236,7 @@ bool ChooseSavedBirth(FieldTexts& texts, std::string& message) {
   BirthsBook book;
   const BirthsStatus read = ReadBirths(BirthsPath(), book);
   if (!read.ok) {
-    message = Utf8ToCp437(read.message);
+    message = FormText(read.message);
     return false;
   }
   BirthsList list;

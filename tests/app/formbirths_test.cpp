@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/app.h"
 #include "births/births.h"
@@ -141,6 +142,32 @@ TEST_F(FormBirths, TheListFiltersChoosesDeletesAndGoesBack) {
   EXPECT_EQ(Saved().Find("Anna"), nullptr);
   EXPECT_NE(Saved().Find("Dan"), nullptr);
   EXPECT_EQ(Saved().NewestFirst().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormBirths, ADamagedFileIsSaidAndNeverStopsTheForm) {
+  const std::string path = BirthsPath();
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary)
+      << std::string("\x01\x02\0\xff garbage\n", 13) << "1,1.00,1,1,2000,1,2,Good\n\"unclosed\n";
+  Run({kAltO, kEsc});
+  const ScreenModel& list = script_.snapshots()[1];
+  EXPECT_NE(Row(21, list).find("2 lines of the file are no birth and kept as they are"),
+            std::string::npos)
+      << Row(21, list);
+  EXPECT_NE(Row(7, list).find("Good"), std::string::npos);
+  // A births file that is a folder: said, on opening and on saving.
+  fs::remove(path);
+  fs::create_directory(path);
+  Type(kTyped);
+  Run({kAltO});
+  EXPECT_NE(Row(24, script_.snapshots().back()).find("is not a regular file"), std::string::npos)
+      << Row(24, script_.snapshots().back());
+  Run({kAltS});
+  EXPECT_NE(Row(24, script_.snapshots().back()).find("not a regular file"), std::string::npos);
 }
 
 }  // namespace
