@@ -14,6 +14,7 @@
 #include "commandline.h"
 #include "fieldcheck.h"
 #include "places.h"
+#include "savedbirths.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ constexpr std::string_view kUsage =
     "       starcompass chart --batch [--jobs N]\n"
     "                                    births as CSV on stdin, a JSON line for each\n"
     "       starcompass place NAME       the towns of the atlas with that name\n"
+    "       starcompass report|chart --saved NAME\n"
+    "                                    the same for a saved birth\n"
+    "       starcompass births           the saved births, newest first\n"
+    "       starcompass births add BIRTH [--replace]\n"
+    "                                    saves a birth (--name needed)\n"
+    "       starcompass births remove NAME\n"
+    "       starcompass births export --aaf\n"
+    "                                    the saved births as AAF (#A93, #B93) on stdout\n"
+    "       starcompass births import FILE\n"
+    "                                    adds the births of an AAF file\n"
     "       starcompass --help | -h      this text\n"
     "       starcompass --version        name and version\n"
     "\n"
@@ -70,10 +81,15 @@ constexpr std::string_view kUsage =
     "          Backspace clears the character before the cursor, Delete the one\n"
     "          under it; Alt+P (or Esc, then P) finds a place; Alt+C (or Esc,\n"
     "          then C) computes the horoscope, Alt+X (or Esc, then X) ends the\n"
-    "          program; Ctrl+L redraws the screen\n"
+    "          program; Alt+S (or Esc, then S) saves the birth, Alt+O (or Esc,\n"
+    "          then O) opens the saved births; Ctrl+L redraws the screen\n"
     "  report  any key shows the next page, Q ends the report, R on the second\n"
     "          half of the wheel shows the first again; at the end Y starts\n"
     "          another horoscope, any other answer ends the program\n"
+    "\n"
+    "Saved births: $XDG_DATA_HOME/starcompass/births.csv (by default\n"
+    "~/.local/share/starcompass/births.csv), the CSV that chart --batch reads,\n"
+    "with the columns zone,time,day,month,year,lat,lon,name,place,tz.\n"
     "\n"
     "Exit status: 0 done; 1 a batch line that was not a birth, output that could\n"
     "not be written, or no usable terminal; 2 a usage error; 128 + N when ended\n"
@@ -94,7 +110,7 @@ constexpr BirthOption kBirthOptions[] = {
     {"--lon", kLongitudeField, true}, {"--name", kNameField, false},
 };
 
-enum class Command { report, chart, batch, place };
+enum class Command { report, chart, batch, place, births };
 
 // What the arguments ask for, or the usage error they make.
 struct Request {
@@ -104,7 +120,10 @@ struct Request {
   int jobs = 0;                                        // batch workers; 0: every core
   BirthZone zone;                                      // --place, --tz, --twice
   std::string placeQuery;                              // --place as given, or the name of `place`
-  std::string error;                                   // empty: none
+  std::string saved;     // --saved NAME: the birth comes from the births file
+  int savedStatus = 2;   // the exit status of an error with --saved
+  BirthsRequest births;  // the `births` command
+  std::string error;     // empty: none
   bool help = false, version = false;
 };
 
@@ -276,6 +295,19 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       birthOptionGiven = name;
       continue;
     }
+    if (name == "--saved" && request.command != Command::births) {
+      if (!request.saved.empty()) {
+        request.error = "option '--saved' given twice";
+        return;
+      }
+      if (!TakeValue(arguments, i, name, value, request)) return;
+      request.saved = *value;
+      if (request.saved.empty()) {
+        request.error = "option '--saved' needs a name";
+        return;
+      }
+      continue;
+    }
     const BirthOption* option = FindBirthOption(name);
     if (option == nullptr) {
       request.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
@@ -300,6 +332,16 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
   }
   if (request.jobs != 0 && !batch) {
     request.error = "'--jobs' is for '--batch' alone";
+    return;
+  }
+  if (!request.saved.empty()) {
+    if (batch || !birthOptionGiven.empty()) {
+      request.error = "'--saved' takes the birth from the births file and takes no '" +
+                      (batch ? std::string("--batch") : birthOptionGiven) + "'";
+      return;
+    }
+    request.error =
+        PutSavedBirthNamed(request.saved, request.fields, request.zone, request.savedStatus);
     return;
   }
   if (batch) {
@@ -345,6 +387,15 @@ Request ReadArguments(std::span<const std::string_view> arguments) {
   } else if (first == "report" || first == "chart") {
     request.command = first == "report" ? Command::report : Command::chart;
     ReadOptions(arguments.subspan(1), request);
+  } else if (first == "births") {
+    request.command = Command::births;
+    std::vector<std::string_view> options;
+    request.error = ReadBirthsArguments(arguments.subspan(1), request.births, options);
+    if (request.error.empty() && request.births.action == "add") {
+      ReadOptions(options, request);
+      request.births.fields = request.fields;
+      request.births.zone = request.zone;
+    }
   } else if (first == "--help" || first == "-h") {
     request.help = true;
   } else if (first == "--version") {
@@ -417,10 +468,17 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
     out.Append("StarCompass I " SC_VERSION "\n");
     return Finish(out, streams.err, 0);
   }
+  if (!request.error.empty() && !request.saved.empty()) {
+    std::fprintf(streams.err, "%s: %s\n", kProgramName, request.error.c_str());
+    return request.savedStatus;
+  }
   if (!request.error.empty()) {
     std::fprintf(streams.err, "%s: %s\n%.*s", kProgramName, request.error.c_str(),
                  static_cast<int>(kHint.size()), kHint.data());
     return 2;
+  }
+  if (request.command == Command::births) {
+    return Finish(out, streams.err, RunBirthsCommand(request.births, streams, out));
   }
   if (request.command == Command::batch) {
     return Finish(out, streams.err,

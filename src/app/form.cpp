@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "fieldcheck.h"
 #include "places.h"
+#include "savedbirths.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ void PutFieldText(EntryFieldIndex index, std::string text) {
 constexpr int kPlaceRow = 21, kPlaceColumn = 7, kPlaceWidth = 52;
 constexpr int kZoneBoxRow = 12, kZoneBoxColumn = 65, kZoneBoxWidth = 11;
 
+// The form's zone by name, shown below the name and as code 0 in the
+// Zones box (the town's name, or the zone's when there is no town); none
+// leaves both rows blank.
+void ShowFormZone(const FormZone& zone) {
+  formZone = zone;
+  std::string shown, boxed;
+  if (!zone.zoneName.empty()) {
+    shown = zone.place.empty() ? "Zone " + zone.zoneName
+                               : "Place " + zone.place + "   Zone " + zone.zoneName;
+    const std::string town = zone.place.substr(0, zone.place.find(','));
+    boxed = "  0  " + (town.empty() ? zone.zoneName : town);
+  }
+  shown = ScreenName(shown);
+  shown.resize(kPlaceWidth, ' ');
+  WriteInPlace(kPlaceRow, kPlaceColumn, shown);
+  boxed = ScreenName(boxed);
+  boxed.resize(kZoneBoxWidth, ' ');
+  WriteInPlace(kZoneBoxRow, kZoneBoxColumn, boxed);
+}
+
 // Alt+P: a town chosen fills the latitude and longitude (north and west
 // positive) and sets the zone field to 0, the town's zone.
 void ChoosePlaceOnForm() {
@@ -130,13 +151,7 @@ void ChoosePlaceOnForm() {
   PutFieldText(kLongitudeField,
                DegreesText(-place->longitude, entryFields[kLongitudeField].length));
   PutFieldText(kZoneField, "0");
-  formZone = {place->zone, PlaceLabel(*place)};
-  std::string shown = ScreenName("Place " + formZone.place + "   Zone " + formZone.zoneName);
-  shown.resize(kPlaceWidth, ' ');
-  WriteInPlace(kPlaceRow, kPlaceColumn, shown);
-  std::string boxed = "  0  " + ScreenName(place->name);
-  boxed.resize(kZoneBoxWidth, ' ');
-  WriteInPlace(kZoneBoxRow, kZoneBoxColumn, boxed);
+  ShowFormZone(FormZone{place->zone, PlaceLabel(*place)});
 }
 
 // A time that came twice is taken as the user says: 1 the first, 2 the second.
@@ -202,7 +217,7 @@ std::string FieldKey(const std::string& key, int row) {
   return key[1] != 0 ? key.substr(0, 2) : std::string();
 }
 
-// Esc, then C or X at any pace, is Alt+C or Alt+X: the Meta-prefix
+// Esc, then C, X, S or O at any pace, is that Alt key: the Meta-prefix
 // convention, for keyboards that cannot send Alt. Esc alone changes
 // nothing, and any other key after it acts as itself.
 std::string MetaPrefixed(const std::string& key, bool& escPending) {
@@ -210,7 +225,66 @@ std::string MetaPrefixed(const std::string& key, bool& escPending) {
   escPending = key == "\x1b";
   if (!afterEsc || key.size() != 1) return key;
   const int scan = AltScanCode(key[0]);
-  return scan == kScanAltC || scan == kScanAltX || scan == kScanAltP ? ExtendedKey(scan) : key;
+  return scan == kScanAltC || scan == kScanAltX || scan == kScanAltP || scan == kScanAltS ||
+                 scan == kScanAltO
+             ? ExtendedKey(scan)
+             : key;
+}
+
+// A question on the message row, answered by the next key: Y is yes.
+bool AskOnMessageRow(const std::string& question) {
+  ShowFormMessage(question);
+  for (;;) {
+    const std::string key = ReadKey();
+    if (!key.empty()) return key.size() == 1 && UpperCase(key[0]) == 'Y';
+  }
+}
+
+// The zone by name the form holds: the place's (or a saved birth's) while
+// the zone field shows 0, else none.
+BirthZone FormBirthZone(const FieldTexts& texts) {
+  if (formZone.zoneName.empty() || texts[kZoneField] != "0") return {};
+  return BirthZone{formZone.place, formZone.zoneName};
+}
+
+// Alt+S: the birth on the form saved under its name, once it can be a birth.
+void SaveBirthOnForm(Cursor& cursor) {
+  const FieldTexts texts = ScreenFieldTexts();
+  const BirthZone zone = FormBirthZone(texts);
+  if (const auto problem = CheckFields(texts, !zone.zoneName.empty())) {
+    ShowFormMessage("Not saved: " + std::string(kFieldLabels[problem->field]) + ": " +
+                    problem->why);
+    const EntryField& field = entryFields[problem->field];
+    cursor = Cursor{field.row, field.firstLanding, false, true};
+    return;
+  }
+  ShowFormMessage(SaveFormBirth(texts, zone, AskOnMessageRow));
+  cursor.messageShown = true;
+}
+
+// Alt+O: a saved birth chosen from the list fills the fields as it was
+// typed, and its zone by name shows as a chosen place's does.
+void OpenSavedBirth(Cursor& cursor) {
+  FieldTexts texts;
+  BirthZone zone;
+  std::string message;
+  if (ChooseSavedBirth(texts, zone, message)) {
+    for (std::size_t f = 0; f < entryFields.size(); ++f) {
+      const EntryField& field = entryFields[f];
+      for (int i = 0; i < field.length; ++i) {
+        Cell cell = CellAt(field.row, field.firstColumn + i);
+        const auto at = static_cast<std::size_t>(i);
+        cell.ch = static_cast<std::uint8_t>(at < texts[f].size() ? texts[f][at] : ' ');
+        PutCell(field.row, field.firstColumn + i, cell);
+      }
+    }
+    ShowFormZone(FormZone{zone.zoneName, zone.place});
+    cursor = Cursor{};
+  }
+  if (!message.empty()) {
+    ShowFormMessage(message);
+    cursor.messageShown = true;
+  }
 }
 
 }  // namespace
@@ -260,6 +334,8 @@ FormOutcome EntryForm() {
           SetCursorVisible(false);
           return FormOutcome::accepted;
         case kScanAltX: shared.quitFlag = 1; return FormOutcome::abandoned;
+        case kScanAltS: SaveBirthOnForm(cursor); break;
+        case kScanAltO: OpenSavedBirth(cursor); break;
         default: break;
       }
     }
