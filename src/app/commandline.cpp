@@ -92,8 +92,8 @@ constexpr std::string_view kUsage =
     "with the columns zone,time,day,month,year,lat,lon,name,place,tz.\n"
     "\n"
     "Exit status: 0 done; 1 a batch line that was not a birth, output that could\n"
-    "not be written, or no usable terminal; 2 a usage error; 128 + N when ended\n"
-    "by signal N (130 after Ctrl+C).\n";
+    "not be written, a births file that could not be read or saved, or no usable\n"
+    "terminal; 2 a usage error; 128 + N when ended by signal N (130 after Ctrl+C).\n";
 
 constexpr std::string_view kHint = "Try 'starcompass --help' for more information.\n";
 
