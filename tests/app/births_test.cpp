@@ -132,6 +132,46 @@ TEST_F(BirthsCommand, ASavedBirthGivesTheSameReportAndChartAsTheTypedOne) {
   EXPECT_EQ(ReadStream(out), RunStarCompass(With({"chart"}, kBirth1976)).out);
 }
 
+// A birth given by its place keeps the place and the zone by name: its
+// chart, from the file and through the batch, is the typed one's, and AAF,
+// which has no zone names, gets the zone's offset at the birth.
+TEST_F(BirthsCommand, ABirthByItsPlaceKeepsThePlaceAndTheZone) {
+  setenv("STARCOMPASS_ATLAS", SC_SOURCE_DIR "/data/starcompass.atlas", 1);
+  const std::vector<std::string> paris = {"--place", "Paris", "--time",  "10.30",
+                                          "--day",   "4",     "--month", "7",
+                                          "--year",  "1976",  "--name",  "Paris Birth"};
+  Outcome run = RunStarCompass(With({"births", "add"}, paris));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FileText(),
+            "zone,time,day,month,year,lat,lon,name,place,tz\n"
+            ",10.30,4,7,1976,48.85,-2.35,Paris Birth,\"Paris, FR\",Europe/Paris\n");
+  const Outcome typed = RunStarCompass(With({"chart"}, paris));
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  EXPECT_NE(typed.out.find("\"abbreviation\":\"CEST\""), std::string::npos);
+  EXPECT_EQ(RunStarCompass({"chart", "--saved", "Paris Birth"}).out, typed.out);
+  EXPECT_EQ(RunStarCompass({"report", "--saved", "Paris Birth"}).out,
+            RunStarCompass(With({"report"}, paris)).out);
+
+  std::FILE* in = std::fopen(path_.c_str(), "rb");
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const std::vector<std::string_view> batch = {"chart", "--batch"};
+  EXPECT_EQ(RunCommandLine(batch, {in, out, err, true}), 0) << ReadStream(err);
+  std::fclose(in);
+  EXPECT_EQ(ReadStream(out), typed.out);
+
+  run = RunStarCompass({"births", "export", "--aaf"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "#A93:Paris Birth,*,*,4.7.1976g,10:30,Paris,FR\n"
+            "#B93:2442963.854167,48n51,2e21,2he00,0\n");
+  EXPECT_NE(run.err.find("its zone Europe/Paris is written as its offset at the birth, "
+                         "UTC+02:00 (CEST)"),
+            std::string::npos)
+      << run.err;
+  unsetenv("STARCOMPASS_ATLAS");
+}
+
 TEST_F(BirthsCommand, SaysWhatIsWrong) {
   WriteFile(
       "zone,time,day,month,year,lat,lon,name\n"
