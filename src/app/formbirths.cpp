@@ -31,14 +31,15 @@ void WriteAt(int row, int column, std::string_view text) {
   WriteText(text);
 }
 
-// One line of the list: name, date, time, zone, latitude, longitude.
+// One line of the list: name, date, time, latitude, longitude, and last,
+// where a zone by name has room, the zone.
 std::string EntryText(const SavedBirth& birth, const std::string& shownName) {
   const auto& v = birth.values;
   const std::string zone = v[kTzColumn].empty() ? v[kZoneColumn] : v[kTzColumn];
   const std::string date = v[kDayColumn] + "." + v[kMonthColumn] + "." + v[kYearColumn];
   return " " + Fit(shownName, 21) + Fit(Utf8ToCp437(date), 12) +
-         Fit(Utf8ToCp437(v[kTimeColumn]), 7) + Fit(Utf8ToCp437(zone), 7) +
-         Fit(Utf8ToCp437(v[kLatColumn]), 7) + Fit(Utf8ToCp437(v[kLonColumn]), 8);
+         Fit(Utf8ToCp437(v[kTimeColumn]), 7) + Fit(Utf8ToCp437(v[kLatColumn]), 7) +
+         Fit(Utf8ToCp437(v[kLonColumn]), 8) + Utf8ToCp437(zone);
 }
 
 // A message of the births file for the form's one line: the file and its
@@ -97,7 +98,7 @@ class ListView {
     WriteAt(kBottom, kLeft, "\xC0" + line + "\xD9");
     WriteAt(kFilterRow, kLeft + 2, "Name holds: " + filter_);
     WriteAt(kHeadingRow, kLeft + 1,
-            Fit(" Name                 Date        Time   Zone   Lat    Lon", kInside));
+            Fit(" Name                 Date        Time   Lat    Lon     Zone", kInside));
     const int count = static_cast<int>(list_.matching.size());
     chosen_ = std::clamp(chosen_, 0, std::max(count - 1, 0));
     top_ = std::clamp(top_, std::max(chosen_ - kEntryRows + 1, 0), chosen_);

@@ -128,7 +128,7 @@ TEST_F(FormBirths, TheListFiltersChoosesDeletesAndGoesBack) {
   Run({kAltO, "A", "n", kEsc});
   const ScreenModel& list = script_.snapshots()[3];
   EXPECT_EQ(Row(7, list),
-            "  │ Dan                  1.1.2000    1.00   1      1      2                  │");
+            "  │ Dan                  1.1.2000    1.00   1      2       1                 │");
   EXPECT_NE(Row(8, list).find("Anna "), std::string::npos);
   EXPECT_NE(Row(9, list).find("Ann "), std::string::npos);
   EXPECT_NE(Row(21, list).find("3 of 4 births"), std::string::npos) << Row(21, list);

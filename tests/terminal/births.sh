@@ -52,7 +52,7 @@ term_wait_text "Birth Data"
 term_wait_settled
 term_send M-o
 term_wait_text "┌─ Saved births ─"
-term_wait_text "│ Independence Day     4.7.1976    10.30  3      40     75"
+term_wait_text "│ Independence Day     4.7.1976    10.30  40     75      3"
 term_send Escape
 term_wait_gone "Saved births"
 term_send M-x
