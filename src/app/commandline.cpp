@@ -3,8 +3,8 @@
 // is written, so a usage error writes its two lines on stderr and nothing else.
 #include <langinfo.h>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cstring>
 #include <optional>
@@ -12,12 +12,17 @@
 
 #include "commandline.h"
 #include "fieldcheck.h"
+#include "picture/picture.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: starcompass                  the interactive program (full screen)\n"
     "       starcompass report BIRTH     every page of the report, as text\n"
+    "       starcompass report --html BIRTH [-o FILE] [--theme T] [--houses H]\n"
+    "                                    the whole report as one web page (HTML)\n"
+    "       starcompass wheel BIRTH [-o FILE] [--theme T] [--houses H]\n"
+    "                                    the chart wheel as a picture (SVG)\n"
     "       starcompass chart BIRTH      the chart as one JSON object\n"
     "       starcompass chart --batch [--jobs N]\n"
     "                                    births as CSV on stdin, a JSON line for each\n"
@@ -42,6 +47,11 @@ constexpr std::string_view kUsage =
     "cut, pages separated by a line holding a form feed; in UTF-8, or in plain\n"
     "characters outside a UTF-8 locale.\n"
     "\n"
+    "report --html and wheel: -o FILE writes FILE instead of stdout; --theme light\n"
+    "(the default) or dark; --houses placidus (the default) or equal, the cusps the\n"
+    "wheel draws (none beyond 66 degrees of latitude). The page prints on A4 or\n"
+    "Letter from any browser, no table broken across two sheets.\n"
+    "\n"
     "chart --batch: one birth a line, the fields in the order\n"
     "  zone,time,day,month,year,lat,lon,name\n"
     "A line starting with \"zone\" is a header and is skipped, and so is an empty\n"
@@ -58,7 +68,9 @@ constexpr std::string_view kUsage =
     "          under it; Alt+C (or Esc, then C) computes the horoscope, Alt+X (or\n"
     "          Esc, then X) ends the program; Ctrl+L redraws the screen\n"
     "  report  any key shows the next page, Q ends the report, R on the second\n"
-    "          half of the wheel shows the first again; at the end Y starts\n"
+    "          half of the wheel shows the first again; Alt+W (or Esc, then W)\n"
+    "          writes the whole report as a web page into the current folder;\n"
+    "          at the end Y starts\n"
     "          another horoscope, any other answer ends the program\n"
     "\n"
     "Exit status: 0 done; 1 a batch line that was not a birth, output that could\n"
@@ -80,14 +92,18 @@ constexpr BirthOption kBirthOptions[] = {
     {"--lon", kLongitudeField, true}, {"--name", kNameField, false},
 };
 
-enum class Command { report, chart, batch };
+enum class Command { report, chart, batch, wheel };
 
 // What the arguments ask for, or the usage error they make.
 struct Request {
   Command command = Command::chart;
   FieldTexts fields;
   std::array<std::string, entryFields.size()> values;  // as given, for messages
-  int jobs = 0;  // batch workers; 0: every core
+  int jobs = 0;                                        // batch workers; 0: every core
+  bool html = false;                                   // report --html
+  std::string outputFile;                              // -o FILE; empty: stdout
+  bool outputGiven = false, themeGiven = false, housesGiven = false;
+  WheelStyle style;
   std::string error;  // empty: none
   bool help = false, version = false;
 };
@@ -107,6 +123,44 @@ int JobsValue(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMostJobs
              ? jobs
              : 0;
+}
+
+// The options of the pictures: --html (report), -o/--output, --theme and
+// --houses (report --html, wheel). Returns "-" when `name` is none of them,
+// "" when it was read, else the usage error.
+std::string PictureOption(std::span<const std::string_view> arguments, std::size_t& i,
+                          std::string_view name, std::optional<std::string_view> value,
+                          Request& request) {
+  const bool pictures = request.command == Command::report || request.command == Command::wheel;
+  if (!pictures) return "-";
+  if (name == "--html" && request.command == Command::report) {
+    if (value) return "option '--html' takes no value";
+    if (request.html) return "option '--html' given twice";
+    request.html = true;
+    return "";
+  }
+  if (name == "-o") name = "--output";
+  bool* given = name == "--output"   ? &request.outputGiven
+                : name == "--theme"  ? &request.themeGiven
+                : name == "--houses" ? &request.housesGiven
+                                     : nullptr;
+  if (given == nullptr) return "-";
+  if (*given) return "option '" + std::string(name) + "' given twice";
+  if (!value) {
+    if (i + 1 == arguments.size()) return "option '" + std::string(name) + "' needs a value";
+    value = arguments[++i];
+  }
+  *given = true;
+  if (name == "--output") {
+    if (value->empty()) return "option '--output' needs a file name";
+    request.outputFile = *value;
+  } else if (name == "--theme") {
+    if (!ThemeFromName(*value, request.style.theme))
+      return "--theme: '" + std::string(*value) + "' is not 'light' or 'dark'";
+  } else if (!HouseSystemFromName(*value, request.style.houses)) {
+    return "--houses: '" + std::string(*value) + "' is not 'placidus' or 'equal'";
+  }
+  return "";
 }
 
 // Reads the options after the command.
@@ -156,8 +210,16 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       }
       request.jobs = JobsValue(*value);
       if (request.jobs == 0) {
-        request.error = "--jobs: '" + std::string(*value) + "' is not a number of workers from 1 to " +
-                        std::to_string(kMostJobs);
+        request.error = "--jobs: '" + std::string(*value) +
+                        "' is not a number of workers from 1 to " + std::to_string(kMostJobs);
+        return;
+      }
+      continue;
+    }
+    if (const std::string problem = PictureOption(arguments, i, name, value, request);
+        problem != "-") {
+      if (!problem.empty()) {
+        request.error = problem;
         return;
       }
       continue;
@@ -188,6 +250,11 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
     request.values[option->field] = *value;
     birthOptionGiven = name;
   }
+  if ((request.outputGiven || request.themeGiven || request.housesGiven) &&
+      request.command == Command::report && !request.html) {
+    request.error = "'-o', '--theme' and '--houses' are for 'report --html' and 'wheel'";
+    return;
+  }
   if (request.jobs != 0 && !batch) {
     request.error = "'--jobs' is for '--batch' alone";
     return;
@@ -208,16 +275,18 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
   }
   if (const auto problem = CheckFields(request.fields)) {
     const BirthOption& option = kBirthOptions[problem->field];
-    request.error = std::string(option.option) + " '" + request.values[problem->field] +
-                    "': " + problem->why;
+    request.error =
+        std::string(option.option) + " '" + request.values[problem->field] + "': " + problem->why;
   }
 }
 
 Request ReadArguments(std::span<const std::string_view> arguments) {
   Request request;
   const std::string_view first = arguments.front();
-  if (first == "report" || first == "chart") {
-    request.command = first == "report" ? Command::report : Command::chart;
+  if (first == "report" || first == "chart" || first == "wheel") {
+    request.command = first == "report"  ? Command::report
+                      : first == "wheel" ? Command::wheel
+                                         : Command::chart;
     ReadOptions(arguments.subspan(1), request);
   } else if (first == "--help" || first == "-h") {
     request.help = true;
@@ -237,6 +306,28 @@ int Finish(Output& out, std::FILE* err, int status) {
   if (out.Flush()) return status;
   std::fprintf(err, "%s: cannot write the output: %s\n", kProgramName, std::strerror(errno));
   return 1;
+}
+
+// A picture or page to stdout, or to `file` when one is named.
+int WritePicture(std::string_view text, const std::string& file, Output& out, std::FILE* err) {
+  if (file.empty()) {
+    out.Append(text);
+    return Finish(out, err, 0);
+  }
+  std::FILE* stream = std::fopen(file.c_str(), "wb");
+  if (stream == nullptr) {
+    std::fprintf(err, "%s: cannot write '%s': %s\n", kProgramName, file.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  const int saved = errno;
+  if (std::fclose(stream) != 0 || !written) {
+    std::fprintf(err, "%s: cannot write '%s': %s\n", kProgramName, file.c_str(),
+                 std::strerror(written ? errno : saved));
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -285,6 +376,12 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
   }
   Horoscope horoscope;
   horoscope.Compute(request.fields);
+  if (request.command == Command::wheel || request.html) {
+    const std::string text = request.html
+                                 ? ReportHtml(horoscope.birth, horoscope.chart, request.style)
+                                 : WheelSvg(horoscope.birth, horoscope.chart, request.style);
+    return WritePicture(text, request.outputFile, out, streams.err);
+  }
   if (request.command == Command::report) {
     PrintReport(horoscope.birth, horoscope.chart, streams.utf8, out);
   } else {

@@ -29,13 +29,16 @@ TEST_F(Driver, PromptKeys) {
       {{"", "", "x"}, false, PageOutcome::next},  // polls until a key comes
       {{"", "q"}, true, PageOutcome::quit},
   };
+  const BirthData birth;
+  const ChartRecord chart;
+  const Report report(birth, chart);
   for (const Case& c : cases) {
     PageOutcome outcome{};
     ASSERT_TRUE(Drive(c.keys, [&] {
       ClearScreen();
       WriteTextLine("");
       WriteTextLine(" last row of the page");
-      outcome = PagePrompt("  *** the prompt ***", c.allowRepeat);
+      outcome = PagePrompt(report, "  *** the prompt ***", c.allowRepeat);
     }));
     const std::string what = c.keys.back() + (c.allowRepeat ? " with repeat" : "");
     EXPECT_EQ(outcome, c.outcome) << what;
@@ -69,7 +72,8 @@ TEST_F(Driver, RepeatRedrawsTheFirstHalf) {
   }
   EXPECT_EQ(RowText(Page(1), 18, 66, 2), "Me");  // Libra's first slot
   EXPECT_EQ(RowText(Page(9), 2).substr(0, 44), "                Astronomical Data Table for ");
-  EXPECT_EQ(RowText(Page(9), 6), Padded("                 Geocentric        Distance        Zodiac Sign "));
+  EXPECT_EQ(RowText(Page(9), 6),
+            Padded("                 Geocentric        Distance        Zodiac Sign "));
 }
 
 TEST_F(Driver, NewReportAfterQuitShowsNoSymbolOfTheFirst) {
@@ -91,7 +95,8 @@ TEST_F(Driver, SameChartTwiceGivesTheSamePages) {
   DriveReport(keys);
   const std::vector<ScreenModel> first(script.snapshots().begin(), script.snapshots().begin() + 6);
   DriveReport(keys);
-  for (std::size_t page = 0; page < 6; ++page) EXPECT_TRUE(Page(page).cells == first[page].cells) << page;
+  for (std::size_t page = 0; page < 6; ++page)
+    EXPECT_TRUE(Page(page).cells == first[page].cells) << page;
 }
 
 TEST_F(Driver, MonthAndZoneOutsideTheirTables) {
@@ -124,8 +129,9 @@ TEST_F(Driver, LongPlaceRowContinuesOnTheNextRow) {
   horoscope.birth.longitude = -179.125f;
   horoscope.chart.localSiderealTime = 23.999f;
   EXPECT_FALSE(DriveReport({}));
-  EXPECT_EQ(RowText(Page(0), 4),
-            Padded("  Latitude =  40.12345   Longitude = -179.125  Local Sidereal Time =  23  HR "));
+  EXPECT_EQ(
+      RowText(Page(0), 4),
+      Padded("  Latitude =  40.12345   Longitude = -179.125  Local Sidereal Time =  23  HR "));
   EXPECT_EQ(RowText(Page(0), 5), Padded(" 59  MN"));
   EXPECT_EQ(RowText(Page(0), 6), Padded(""));
   EXPECT_EQ(RowText(Page(0), 7), Padded("    These symbols are used on the chart to follow."));

@@ -1,0 +1,3 @@
+#include <string>
+#include "picture/picture.h"
+std::string ReportHtml(const BirthData&, const ChartRecord&, WheelStyle) { return {}; }
