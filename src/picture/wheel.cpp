@@ -12,23 +12,25 @@
 namespace {
 
 // clang-format off
-// Canvas and radii, in SVG user units.
+// Canvas and radii, in SVG user units. A body's four texts stand on one
+// spoke; two texts on a spoke are as far apart as the diagonal of their
+// two half-boxes, so that they never meet at any angle.
 constexpr int kWidth = 900, kHeight = 1020;
 constexpr double kCentreX = 450, kCentreY = 530;
 constexpr double kOuterRadius = 370;       // outer rim of the sign ring
 constexpr double kSignRingInner = 325;     // inner rim of the sign ring
 constexpr double kSignGlyphRadius = 347.5;
 constexpr double kTickRim = 310;           // the degree ticks stand on this circle
-constexpr double kGlyphRadius = 288;       // body glyphs
-constexpr double kDegreeRadius = 258;      // "12°"
-constexpr double kBodySignRadius = 239;    // the body's sign
-constexpr double kMinuteRadius = 220;      // "43′"
-constexpr double kHouseRingOuter = 210;    // house numbers between this and
-constexpr double kAspectRadius = 185;      // the aspect circle
+constexpr double kGlyphRadius = 290;       // body glyphs
+constexpr double kDegreeRadius = 262;      // "12°"
+constexpr double kBodySignRadius = 241;    // the body's sign
+constexpr double kMinuteRadius = 221;      // "43′"
+constexpr double kHouseRingOuter = 211;    // house numbers between this and
+constexpr double kAspectRadius = 189;      // the aspect circle
 constexpr double kAxisEnd = 380;
 constexpr double kAxisLabelRadius = 402;
-constexpr double kGlyphSize = 22, kDegreeSize = 13, kBodySignSize = 13, kMinuteSize = 12;
-constexpr double kSignGlyphSize = 26, kHouseNumberSize = 12, kAxisNameSize = 15, kAxisDegreeSize = 12;
+constexpr double kGlyphSize = 22, kDegreeSize = 12, kBodySignSize = 12, kMinuteSize = 11;
+constexpr double kSignGlyphSize = 26, kHouseNumberSize = 11, kAxisNameSize = 15, kAxisDegreeSize = 12;
 constexpr double kAxisGap = 18;  // degrees kept between two axis labels
 
 constexpr std::string_view kFonts =
