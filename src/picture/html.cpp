@@ -255,6 +255,7 @@ void Ascendant(Page& page, const ChartRecord& chart) {
                "facts");
   page.Element("p", "The degrees of your ascendant indicate your Ascendant Sign is " +
                         std::string(SignName(sign)) + ".");
+  page.Element("p", "The interpretation of your Ascendant Sign is the following.");
   std::string text;
   for (int line = 1; line <= 3; ++line) {
     if (line > 1) text += ' ';
