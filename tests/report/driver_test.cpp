@@ -48,6 +48,57 @@ TEST_F(Driver, PromptKeys) {
   }
 }
 
+// Alt+W (or Esc, then W) keeps the report through the keeper, says so on the
+// prompt line and waits on; without a keeper it is any other key.
+TEST_F(Driver, AltWKeepsTheReportAndSaysWhereOnThePromptLine) {
+  struct Case {
+    std::vector<std::string> keys;
+    int kept;
+    PageOutcome outcome;
+  };
+  const std::string altW = ExtendedKey(17);
+  const Case cases[] = {
+      {{altW, " "}, 1, PageOutcome::next},
+      {{altW, altW, "q"}, 2, PageOutcome::quit},
+      {{"\x1b", "w", "r"}, 1, PageOutcome::repeat},
+      {{"\x1b", "W", "Q"}, 1, PageOutcome::quit},
+      {{"\x1b", "q"}, 0, PageOutcome::quit},  // Esc, then any other key: that key
+      {{"\x1b", "\x1b"}, 0, PageOutcome::next},
+      {{std::string("\0\x11\xF6", 3), " "}, 1, PageOutcome::next},  // Alt+W as a character
+  };
+  const BirthData birth;
+  const ChartRecord chart;
+  for (const Case& c : cases) {
+    int kept = 0;
+    const Report report(birth, chart, [&](const BirthData&, const ChartRecord&) {
+      ++kept;
+      return std::string(" The report is in /tmp/starcompass-1976-07-04.html");
+    });
+    PageOutcome outcome{};
+    ASSERT_TRUE(Drive(c.keys, [&] {
+      ClearScreen();
+      WriteTextLine("");
+      WriteTextLine(" last row of the page");
+      WriteText("  *** the prompt ***");
+      outcome = PagePrompt(report, {}, true);
+    }));
+    EXPECT_EQ(kept, c.kept) << c.keys[1];
+    EXPECT_EQ(outcome, c.outcome) << c.keys[1];
+    const ScreenModel& last = script.snapshots().back();
+    EXPECT_EQ(RowText(last, 2), Padded(" last row of the page"));
+    if (c.kept > 0) {
+      EXPECT_EQ(RowText(last, 3), Padded(" The report is in /tmp/starcompass-1976-07-04.html"));
+    }
+  }
+  // Without a keeper, Alt+W and Esc are keys like any other.
+  const Report plain(birth, chart);
+  for (const std::string& key : {altW, std::string("\x1b")}) {
+    PageOutcome outcome{};
+    ASSERT_TRUE(Drive({key}, [&] { outcome = PagePrompt(plain); }));
+    EXPECT_EQ(outcome, PageOutcome::next);
+  }
+}
+
 TEST_F(Driver, QuitOnAnyPageEndsTheReport) {
   // Header, two wheel halves, three data pages: Q on the n-th ends it there.
   for (std::size_t page = 0; page < 6; ++page) {
