@@ -3,8 +3,8 @@
 // is written, so a usage error writes its two lines on stderr and nothing else.
 #include <langinfo.h>
 
-#include <cerrno>
 #include <charconv>
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <optional>
@@ -99,9 +99,9 @@ struct Request {
   Command command = Command::chart;
   FieldTexts fields;
   std::array<std::string, entryFields.size()> values;  // as given, for messages
-  int jobs = 0;                                        // batch workers; 0: every core
-  bool html = false;                                   // report --html
-  std::string outputFile;                              // -o FILE; empty: stdout
+  int jobs = 0;  // batch workers; 0: every core
+  bool html = false;  // report --html
+  std::string outputFile;  // -o FILE; empty: stdout
   bool outputGiven = false, themeGiven = false, housesGiven = false;
   WheelStyle style;
   std::string error;  // empty: none
@@ -210,8 +210,8 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       }
       request.jobs = JobsValue(*value);
       if (request.jobs == 0) {
-        request.error = "--jobs: '" + std::string(*value) +
-                        "' is not a number of workers from 1 to " + std::to_string(kMostJobs);
+        request.error = "--jobs: '" + std::string(*value) + "' is not a number of workers from 1 to " +
+                        std::to_string(kMostJobs);
         return;
       }
       continue;
@@ -275,8 +275,8 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
   }
   if (const auto problem = CheckFields(request.fields)) {
     const BirthOption& option = kBirthOptions[problem->field];
-    request.error =
-        std::string(option.option) + " '" + request.values[problem->field] + "': " + problem->why;
+    request.error = std::string(option.option) + " '" + request.values[problem->field] +
+                    "': " + problem->why;
   }
 }
 

@@ -1,17 +1,17 @@
 // The table of houses, the last page of the report, and the closing question.
 #include <string>
 
-#include "console/console.h"
 #include "pages.h"
+#include "console/console.h"
 
 namespace {
 
 // Tags of the bodies in aspect order: capitals for the Placidus houses,
 // small letters for the equal houses.
-constexpr std::string_view placidusTags[kBodies + 1] = {"",    "SU ", "MO ", "ME ", "VE ", "MA ",
-                                                        "JU ", "SA ", "UR ", "NE ", "PL "};
-constexpr std::string_view equalTags[kBodies + 1] = {"",    "su ", "mo ", "me ", "ve ", "ma ",
-                                                     "ju ", "sa ", "ur ", "ne ", "pl "};
+constexpr std::string_view placidusTags[kBodies + 1] = {
+    "", "SU ", "MO ", "ME ", "VE ", "MA ", "JU ", "SA ", "UR ", "NE ", "PL "};
+constexpr std::string_view equalTags[kBodies + 1] = {
+    "", "su ", "mo ", "me ", "ve ", "ma ", "ju ", "sa ", "ur ", "ne ", "pl "};
 
 using HouseContents = std::array<std::string, 13>;
 
