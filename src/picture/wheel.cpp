@@ -178,13 +178,19 @@ bool DrawnCusps(const ChartRecord& chart, HouseSystem system, std::array<double,
   return true;
 }
 
-void DrawHouses(Wheel& wheel, const std::array<double, 13>& cusps) {
+// The cusps as faint spokes, but for those the axes already draw (Placidus
+// 1, 4, 7 and 10; equal 1 and 7), and the house numbers between them.
+void DrawHouses(Wheel& wheel, const ChartRecord& chart, const std::array<double, 13>& cusps) {
+  const double axes[] = {chart.ascendant, chart.ascendant + 180.0, Midheaven(chart),
+                         Midheaven(chart) + 180.0};
   const Palette& p = wheel.palette;
   wheel.Circle(kHouseRingOuter, "none", p.faint, 0.8);
   for (int h = 1; h <= 12; ++h) {
     const double cusp = cusps[static_cast<std::size_t>(h)];
-    const bool angle = h == 1 || h == 4 || h == 7 || h == 10;
-    if (!angle) {
+    bool onAxis = false;
+    for (const double axis : axes)
+      onAxis = onAxis || std::fabs(std::remainder(cusp - axis, 360.0)) < 0.01;
+    if (!onAxis) {
       wheel.out += "<g class=\"cusp\" data-house=\"" + std::to_string(h) + "\">";
       wheel.Line(wheel.At(cusp, kAspectRadius), wheel.At(cusp, kTickRim), p.faint, 1);
       wheel.out += "</g>";
@@ -203,7 +209,7 @@ struct Axis {
 
 // The ascendant-descendant and midheaven-imum coeli lines, across the wheel
 // from the aspect circle out past the sign ring, each end labelled with its
-// name and place; labels that would meet are spread like the bodies.
+// name and place; labels that would meet push each other apart.
 void DrawAxes(Wheel& wheel, const ChartRecord& chart) {
   const Palette& p = wheel.palette;
   const double asc = chart.ascendant;
@@ -383,7 +389,7 @@ void AppendWheelSvg(std::string& out, const BirthData& birth, const ChartRecord&
   const bool houses = DrawnCusps(chart, style.houses, cusps);
   DrawAspects(wheel, chart);
   out += "\n";
-  if (houses) DrawHouses(wheel, cusps);
+  if (houses) DrawHouses(wheel, chart, cusps);
   DrawAxes(wheel, chart);
   out += "\n";
   DrawBodies(wheel, chart);

@@ -194,7 +194,8 @@ TEST(Wheel, CuspsAxesAndAspectsAreTheChartsOwn) {
           aspects.insert({e.groupAttributes.at("data-kind"), e.groupTitle});
         }
       }
-      EXPECT_EQ(cuspLines, 8);  // the other four are the axes
+      // The axes stand for Placidus 1, 4, 7, 10 and for equal 1 and 7.
+      EXPECT_EQ(cuspLines, system == HouseSystem::placidus ? 8 : 10);
       std::set<std::tuple<std::string, std::string>> expected;
       const std::map<std::string, std::string> names = {
           {"Co", "Conjunction"}, {"Ss", "Semi-square"}, {"Sx", "Sextile"},   {"Sq", "Square"},
