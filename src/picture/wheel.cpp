@@ -31,7 +31,8 @@ constexpr double kAxisEnd = 380;
 constexpr double kAxisLabelRadius = 402;
 constexpr double kGlyphSize = 22, kDegreeSize = 12, kBodySignSize = 12, kMinuteSize = 11;
 constexpr double kSignGlyphSize = 26, kHouseNumberSize = 11, kAxisNameSize = 15, kAxisDegreeSize = 12;
-constexpr double kAxisGap = 18;  // degrees kept between two axis labels
+constexpr double kAxisGap = 18;        // degrees kept between two axis labels
+constexpr double kHouseNumberGap = 6;  // and between two house numbers
 
 constexpr std::string_view kFonts =
     "DejaVu Sans, Noto Sans Symbols, Noto Sans Symbols2, Segoe UI Symbol, Apple Symbols, "
@@ -178,6 +179,27 @@ bool DrawnCusps(const ChartRecord& chart, HouseSystem system, std::array<double,
   return true;
 }
 
+// Labels (angles, degrees) closer than `gap` push each other apart, half
+// each way; a few passes settle a dozen of them.
+template <std::size_t N>
+void PushApart(std::array<double, N>& at, double gap) {
+  for (int pass = 0; pass < 30; ++pass) {
+    bool moved = false;
+    for (std::size_t i = 0; i < N; ++i) {
+      for (std::size_t j = i + 1; j < N; ++j) {
+        const double d = std::remainder(at[j] - at[i], 360.0);
+        if (std::fabs(d) >= gap) continue;
+        // A little more than the overlap, so that the passes end.
+        const double push = (gap - std::fabs(d)) / 2 * 1.05 * (d < 0 ? -1 : 1);
+        at[i] -= push;
+        at[j] += push;
+        moved = true;
+      }
+    }
+    if (!moved) return;
+  }
+}
+
 // The cusps as faint spokes, but for those the axes already draw (Placidus
 // 1, 4, 7 and 10; equal 1 and 7), and the house numbers between them.
 void DrawHouses(Wheel& wheel, const ChartRecord& chart, const std::array<double, 13>& cusps) {
@@ -195,10 +217,21 @@ void DrawHouses(Wheel& wheel, const ChartRecord& chart, const std::array<double,
       wheel.Line(wheel.At(cusp, kAspectRadius), wheel.At(cusp, kTickRim), p.faint, 1);
       wheel.out += "</g>";
     }
+  }
+  // Each number in the middle of its house; where high latitudes squeeze
+  // or fold the houses, the numbers make room for one another.
+  std::array<double, 12> middles{};
+  for (int h = 1; h <= 12; ++h) {
+    const double cusp = cusps[static_cast<std::size_t>(h)];
     double next = cusps[static_cast<std::size_t>(h % 12 + 1)];
     if (next < cusp) next += 360.0;
-    wheel.Text(wheel.At((cusp + next) / 2, (kHouseRingOuter + kAspectRadius) / 2), kHouseNumberSize,
-               std::to_string(h), p.faint, "house");
+    middles[static_cast<std::size_t>(h - 1)] = (cusp + next) / 2;
+  }
+  PushApart(middles, kHouseNumberGap);
+  for (int h = 1; h <= 12; ++h) {
+    wheel.Text(
+        wheel.At(middles[static_cast<std::size_t>(h - 1)], (kHouseRingOuter + kAspectRadius) / 2),
+        kHouseNumberSize, std::to_string(h), p.faint, "house");
   }
 }
 
@@ -226,21 +259,9 @@ void DrawAxes(Wheel& wheel, const ChartRecord& chart) {
                2);
     wheel.out += "</g>";
   }
-  // Labels closer than kAxisGap push each other apart, half each; a few
-  // passes settle four of them.
   std::array<double, 4> at{};
   for (std::size_t i = 0; i < axes.size(); ++i) at[i] = axes[i].longitude;
-  for (int pass = 0; pass < 8; ++pass) {
-    for (std::size_t i = 0; i < at.size(); ++i) {
-      for (std::size_t j = i + 1; j < at.size(); ++j) {
-        const double d = std::remainder(at[j] - at[i], 360.0);
-        if (std::fabs(d) >= kAxisGap) continue;
-        const double push = (kAxisGap - std::fabs(d)) / 2 * (d < 0 ? -1 : 1);
-        at[i] -= push;
-        at[j] += push;
-      }
-    }
-  }
+  PushApart(at, kAxisGap);
   for (std::size_t i = 0; i < axes.size(); ++i) {
     const Axis& axis = axes[i];
     const SignPlace place = CuspSignPlace(axis.longitude);

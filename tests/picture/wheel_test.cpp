@@ -104,6 +104,17 @@ TEST(Wheel, NoTwoTextsOverlapInCrowdedCharts) {
     const BirthData birth = Birth(1, 0, 0, 21, 12, 1990, latitude, -25, "Far North");
     ExpectNoOverlap(WheelSvg(birth, computeChart(birth)), "latitude " + std::to_string(latitude));
   }
+  // Near 66 degrees the Placidus houses squeeze and fold: their numbers
+  // still keep apart, every hour of the sidereal day.
+  const BirthData folded = Birth(5, 14, 26, 1, 10, 1821, 63.41f, 122.64f, "Folded Houses");
+  ExpectNoOverlap(WheelSvg(folded, computeChart(folded)), "folded Placidus houses at 63.41 N");
+  for (const float latitude : {65.9f, -64.0f, 60.0f}) {
+    for (int hour = 0; hour < 24; ++hour) {
+      const BirthData birth = Birth(1, static_cast<float>(hour), 17, 21, 3, 2003, latitude, 0);
+      ExpectNoOverlap(WheelSvg(birth, computeChart(birth)),
+                      "latitude " + std::to_string(latitude) + " hour " + std::to_string(hour));
+    }
+  }
 }
 
 TEST(Wheel, NoTwoTextsOverlapInRandomCharts) {
