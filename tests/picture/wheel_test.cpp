@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <set>
 #include <tuple>
@@ -264,6 +265,33 @@ TEST(Wheel, IsWellFormedXmlWithTheNameEscaped) {
     EXPECT_EQ(svg.find("<script"), std::string::npos);
     EXPECT_EQ(svg.find("var("), std::string::npos);
     std::ofstream(path) << svg;
+    EXPECT_EQ(std::system(("xmllint --noout " + path).c_str()), 0);
+  }
+  std::remove(path.c_str());
+}
+
+// Numbers no birth gives (not a number, infinities, far outside 0..360)
+// still make a well-formed picture and page, and never a crash or a hang.
+TEST(Wheel, OddNumbersStillMakeWellFormedPictures) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  BirthData birth = Birth(3, 10, 30, 4, 7, 1976, 40, 75, "Odd");
+  birth.day = static_cast<float>(nan);
+  birth.month = 1e30f;
+  birth.year = static_cast<float>(-inf);
+  birth.zone = 99;
+  ChartRecord chart = computeChart(kIndependence);
+  const std::array<double, kBodies> odd = {nan, inf, -inf, 1e300, -1e300, 720, -30, 360, 0, nan};
+  for (int b = 1; b <= kBodies; ++b) chart.geoLongitude[b] = odd[b - 1];
+  chart.ascendant = static_cast<float>(nan);
+  chart.houses.placidusCusp.fill(static_cast<float>(inf));
+  chart.localSiderealTime = static_cast<float>(nan);
+  chart.geoDistance.fill(static_cast<float>(nan));
+  const std::string path = ::testing::TempDir() + "odd_wheel_test.xml";
+  for (const std::string& text : {WheelSvg(birth, chart), ReportHtml(birth, chart)}) {
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf\""), std::string::npos);
+    std::ofstream(path) << text;
     EXPECT_EQ(std::system(("xmllint --noout " + path).c_str()), 0);
   }
   std::remove(path.c_str());
