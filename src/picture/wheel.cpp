@@ -362,7 +362,7 @@ void DrawTitle(Wheel& wheel, const BirthData& birth, const ChartRecord& chart, b
   wheel.Text({876, 62}, 15,
              houses ? (system == HouseSystem::placidus ? "Placidus houses" : "Equal houses")
                     : std::string(kNoHousesNotice),
-             houses ? p.ink : p.aspects[3], "title-houses", "end");
+             houses ? p.ink : p.aspects[3] /* the squares' red */, "title-houses", "end");
 }
 
 // The aspect kinds in two rows under the wheel: a stroke and its name.
