@@ -6,7 +6,8 @@
 set -euo pipefail
 want=(g++ cmake make libncurses-dev libhowardhinnant-date-dev tzdata)
 if [ "${1:-run}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format dpkg-dev xvfb xterm xdotool)
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format dpkg-dev xvfb xterm xdotool
+        libxml2-utils tidy librsvg2-bin chromium poppler-utils fonts-dejavu-core)
 fi
 
 # Without dpkg this is no Debian system: say what is needed and stop.
@@ -14,7 +15,7 @@ if ! command -v dpkg-query >/dev/null; then
   echo "StarCompass I needs a C++20 compiler (g++ 12 or later), CMake 3.25 or later," >&2
   echo "make, ncursesw with its headers, the date library (date/tz.h) and the time-zone data (tzdata)." >&2
   if [ "${1:-run}" = test ]; then
-    echo "Its tests also need GoogleTest and GoogleMock, Google Benchmark, tmux, clang with libFuzzer, dpkg-dev, and xvfb, xterm and xdotool." >&2
+    echo "Its tests also need GoogleTest and GoogleMock, Google Benchmark, tmux, clang with libFuzzer, dpkg-dev, xvfb, xterm and xdotool, and for the pictures xmllint, tidy, rsvg-convert, Chromium, pdftotext and the DejaVu fonts." >&2
   fi
   echo "On Debian or Ubuntu, as root: apt-get install ${want[*]}" >&2
   echo "Elsewhere, install your system's packages of the same." >&2

@@ -82,3 +82,12 @@ struct CommandStreams {
 int RunCommandLine(std::span<const std::string_view> arguments, const CommandStreams& streams);
 // The same for main(): the locale decides UTF-8 or plain characters.
 int RunCommandLine(int argc, char** argv);
+
+// Alt+W on a report page: writes the whole report as a web page (HTML, the
+// wheel inside) into a new file of the current folder, never over one that
+// exists, and returns the line that says where, or why it could not.
+std::string KeepReportFile(const BirthData& birth, const ChartRecord& chart);
+// The name of that file: "starcompass-" + the name's letters and digits
+// (others become "-") + "-" + the birth date as yyyy-mm-dd, then "-2",
+// "-3" ... for `attempt` 2, 3 ..., and ".html".
+std::string ReportFileName(const BirthData& birth, int attempt);

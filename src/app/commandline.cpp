@@ -15,12 +15,17 @@
 #include "fieldcheck.h"
 #include "places.h"
 #include "savedbirths.h"
+#include "picture/picture.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: starcompass                  the interactive program (full screen)\n"
     "       starcompass report BIRTH     every page of the report, as text\n"
+    "       starcompass report --html BIRTH [-o FILE] [--theme T] [--houses H]\n"
+    "                                    the whole report as one web page (HTML)\n"
+    "       starcompass wheel BIRTH [-o FILE] [--theme T] [--houses H]\n"
+    "                                    the chart wheel as a picture (SVG)\n"
     "       starcompass chart BIRTH      the chart as one JSON object\n"
     "       starcompass chart --batch [--jobs N]\n"
     "                                    births as CSV on stdin, a JSON line for each\n"
@@ -64,6 +69,11 @@ constexpr std::string_view kUsage =
     "cut, pages separated by a line holding a form feed; in UTF-8, or in plain\n"
     "characters outside a UTF-8 locale.\n"
     "\n"
+    "report --html and wheel: -o FILE writes FILE instead of stdout; --theme light\n"
+    "(the default) or dark; --houses placidus (the default) or equal, the cusps the\n"
+    "wheel draws (none beyond 66 degrees of latitude). The page prints on A4 or\n"
+    "Letter from any browser, no table broken across two sheets.\n"
+    "\n"
     "chart --batch: one birth a line, the fields in the order\n"
     "  zone,time,day,month,year,lat,lon,name,place,tz\n"
     "place and tz may be left off. A line whose first field names a column is a\n"
@@ -84,7 +94,9 @@ constexpr std::string_view kUsage =
     "          program; Alt+S (or Esc, then S) saves the birth, Alt+O (or Esc,\n"
     "          then O) opens the saved births; Ctrl+L redraws the screen\n"
     "  report  any key shows the next page, Q ends the report, R on the second\n"
-    "          half of the wheel shows the first again; at the end Y starts\n"
+    "          half of the wheel shows the first again; Alt+W (or Esc, then W)\n"
+    "          writes the whole report as a web page into the current folder;\n"
+    "          at the end Y starts\n"
     "          another horoscope, any other answer ends the program\n"
     "\n"
     "Saved births: $XDG_DATA_HOME/starcompass/births.csv (by default\n"
@@ -110,7 +122,7 @@ constexpr BirthOption kBirthOptions[] = {
     {"--lon", kLongitudeField, true}, {"--name", kNameField, false},
 };
 
-enum class Command { report, chart, batch, place, births };
+enum class Command { report, chart, batch, place, births, wheel };
 
 // What the arguments ask for, or the usage error they make.
 struct Request {
@@ -120,10 +132,14 @@ struct Request {
   int jobs = 0;                                        // batch workers; 0: every core
   BirthZone zone;                                      // --place, --tz, --twice
   std::string placeQuery;                              // --place as given, or the name of `place`
-  std::string saved;     // --saved NAME: the birth comes from the births file
-  int savedStatus = 2;   // the exit status of an error with --saved
-  BirthsRequest births;  // the `births` command
-  std::string error;     // empty: none
+  std::string saved;       // --saved NAME: the birth comes from the births file
+  int savedStatus = 2;     // the exit status of an error with --saved
+  BirthsRequest births;    // the `births` command
+  bool html = false;       // report --html
+  std::string outputFile;  // -o FILE; empty: stdout
+  bool outputGiven = false, themeGiven = false, housesGiven = false;
+  WheelStyle style;
+  std::string error;  // empty: none
   bool help = false, version = false;
 };
 
@@ -233,6 +249,44 @@ void ApplyPlace(Request& request, const std::array<bool, entryFields.size()>& gi
   request.zone.place = PlaceLabel(place);
 }
 
+// The options of the pictures: --html (report), -o/--output, --theme and
+// --houses (report --html, wheel). Returns "-" when `name` is none of them,
+// "" when it was read, else the usage error.
+std::string PictureOption(std::span<const std::string_view> arguments, std::size_t& i,
+                          std::string_view name, std::optional<std::string_view> value,
+                          Request& request) {
+  const bool pictures = request.command == Command::report || request.command == Command::wheel;
+  if (!pictures) return "-";
+  if (name == "--html" && request.command == Command::report) {
+    if (value) return "option '--html' takes no value";
+    if (request.html) return "option '--html' given twice";
+    request.html = true;
+    return "";
+  }
+  if (name == "-o") name = "--output";
+  bool* given = name == "--output"   ? &request.outputGiven
+                : name == "--theme"  ? &request.themeGiven
+                : name == "--houses" ? &request.housesGiven
+                                     : nullptr;
+  if (given == nullptr) return "-";
+  if (*given) return "option '" + std::string(name) + "' given twice";
+  if (!value) {
+    if (i + 1 == arguments.size()) return "option '" + std::string(name) + "' needs a value";
+    value = arguments[++i];
+  }
+  *given = true;
+  if (name == "--output") {
+    if (value->empty()) return "option '--output' needs a file name";
+    request.outputFile = *value;
+  } else if (name == "--theme") {
+    if (!ThemeFromName(*value, request.style.theme))
+      return "--theme: '" + std::string(*value) + "' is not 'light' or 'dark'";
+  } else if (!HouseSystemFromName(*value, request.style.houses)) {
+    return "--houses: '" + std::string(*value) + "' is not 'placidus' or 'equal'";
+  }
+  return "";
+}
+
 // Reads the options after the command.
 void ReadOptions(std::span<const std::string_view> arguments, Request& request) {
   bool batch = false;
@@ -308,6 +362,14 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
       }
       continue;
     }
+    if (const std::string problem = PictureOption(arguments, i, name, value, request);
+        problem != "-") {
+      if (!problem.empty()) {
+        request.error = problem;
+        return;
+      }
+      continue;
+    }
     const BirthOption* option = FindBirthOption(name);
     if (option == nullptr) {
       request.error = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
@@ -329,6 +391,11 @@ void ReadOptions(std::span<const std::string_view> arguments, Request& request) 
     given[option->field] = true;
     request.values[option->field] = *value;
     birthOptionGiven = name;
+  }
+  if ((request.outputGiven || request.themeGiven || request.housesGiven) &&
+      request.command == Command::report && !request.html) {
+    request.error = "'-o', '--theme' and '--houses' are for 'report --html' and 'wheel'";
+    return;
   }
   if (request.jobs != 0 && !batch) {
     request.error = "'--jobs' is for '--batch' alone";
@@ -384,8 +451,10 @@ Request ReadArguments(std::span<const std::string_view> arguments) {
       request.placeQuery += (request.placeQuery.empty() ? "" : " ") + std::string(word);
     }
     if (FoldName(request.placeQuery).empty()) request.error = "'place' needs the name of a town";
-  } else if (first == "report" || first == "chart") {
-    request.command = first == "report" ? Command::report : Command::chart;
+  } else if (first == "report" || first == "chart" || first == "wheel") {
+    request.command = first == "report"  ? Command::report
+                      : first == "wheel" ? Command::wheel
+                                         : Command::chart;
     ReadOptions(arguments.subspan(1), request);
   } else if (first == "births") {
     request.command = Command::births;
@@ -431,6 +500,28 @@ int ListPlaces(const std::string& query, Output& out, std::FILE* err) {
   }
   for (const Place& place : found) out.Append(PlaceLine(place) + "\n");
   return Finish(out, err, 0);
+}
+
+// A picture or page to stdout, or to `file` when one is named.
+int WritePicture(std::string_view text, const std::string& file, Output& out, std::FILE* err) {
+  if (file.empty()) {
+    out.Append(text);
+    return Finish(out, err, 0);
+  }
+  std::FILE* stream = std::fopen(file.c_str(), "wb");
+  if (stream == nullptr) {
+    std::fprintf(err, "%s: cannot write '%s': %s\n", kProgramName, file.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  const int saved = errno;
+  if (std::fclose(stream) != 0 || !written) {
+    std::fprintf(err, "%s: cannot write '%s': %s\n", kProgramName, file.c_str(),
+                 std::strerror(written ? errno : saved));
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -495,6 +586,12 @@ int RunCommandLine(std::span<const std::string_view> arguments, const CommandStr
     }
     std::fprintf(streams.err, "%s: %s\n", kProgramName, message.c_str());
     return reading.status == ZoneStatus::noZoneData ? 1 : 2;
+  }
+  if (request.command == Command::wheel || request.html) {
+    const std::string text = request.html
+                                 ? ReportHtml(horoscope.birth, horoscope.chart, request.style)
+                                 : WheelSvg(horoscope.birth, horoscope.chart, request.style);
+    return WritePicture(text, request.outputFile, out, streams.err);
   }
   if (request.command == Command::report) {
     PrintReport(horoscope.birth, horoscope.chart, streams.utf8, out);

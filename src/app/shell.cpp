@@ -188,7 +188,7 @@ void HoroscopePath() {
   if (shell.displayStatus != 0) ClearScreen();
   if (EntryForm() == FormOutcome::abandoned) return;
   computeChart(shared.birth, shared.chart);
-  switch (ReportDriver(shared.birth, shared.chart)) {
+  switch (ReportDriver(shared.birth, shared.chart, KeepReportFile)) {
     case ReportEnd::another: shared.quitFlag = 0; break;
     case ReportEnd::noMore: shared.quitFlag = 1; break;
     case ReportEnd::quit: break;

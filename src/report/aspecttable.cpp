@@ -53,5 +53,5 @@ PageOutcome AspectTablePage(const Report& report) {
   }
   MoveCursor(24, 1);
   WriteText(kPrompt);
-  return PagePrompt();
+  return PagePrompt(report);
 }

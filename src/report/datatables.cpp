@@ -143,7 +143,7 @@ PageOutcome GeocentricTablePage(const Report& report) {
   EndLine();
   EndLine();
   WriteLines(kDistanceNotes);
-  return PagePrompt(kTablePrompt);
+  return PagePrompt(report, kTablePrompt);
 }
 
 PageOutcome HeliocentricTablePage(const Report& report) {
@@ -156,7 +156,7 @@ PageOutcome HeliocentricTablePage(const Report& report) {
   }
   EndLine();
   WriteLines(kDistanceNotes);
-  return PagePrompt(kTablePrompt);
+  return PagePrompt(report, kTablePrompt);
 }
 
 PageOutcome MoonPhasePage(const Report& report) {
@@ -164,5 +164,5 @@ PageOutcome MoonPhasePage(const Report& report) {
   WriteText("        Phase of Moon = ");
   WriteFormatted("###.### ", report.chart.moonPhaseAngle, true);
   WriteLines(kPhaseNotes);
-  return PagePrompt(kContinuePrompt);
+  return PagePrompt(report, kContinuePrompt);
 }

@@ -22,8 +22,8 @@ constexpr PageOutcome (*kPagesWithQuit[])(const Report&) = {
 
 }  // namespace
 
-bool ReportPages(const BirthData& birth, const ChartRecord& chart) {
-  const Report report(birth, chart);
+bool ReportPages(const BirthData& birth, const ChartRecord& chart, const ReportKeeper& keeper) {
+  const Report report(birth, chart, keeper);
   WriteReportNotice();
   ClearScreen();
   for (const auto page : kPagesWithQuit) {
@@ -33,7 +33,8 @@ bool ReportPages(const BirthData& birth, const ChartRecord& chart) {
   return true;
 }
 
-ReportEnd ReportDriver(const BirthData& birth, const ChartRecord& chart) {
-  if (!ReportPages(birth, chart)) return ReportEnd::quit;
+ReportEnd ReportDriver(const BirthData& birth, const ChartRecord& chart,
+                       const ReportKeeper& keeper) {
+  if (!ReportPages(birth, chart, keeper)) return ReportEnd::quit;
   return ClosingQuestion();
 }

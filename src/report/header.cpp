@@ -101,5 +101,5 @@ PageOutcome HeaderPage(const Report& report) {
   WriteText(" degrees on the chart.");
   EndLine();
   WriteLines(kChartNote);
-  return PagePrompt(kHeaderPrompt);
+  return PagePrompt(report, kHeaderPrompt);
 }

@@ -73,23 +73,26 @@ void WriteHouseTable(const Report& report, const HouseContents& contents) {
 
 }  // namespace
 
+std::array<std::string, 13> HouseContentsColumn(const ChartRecord& chart) {
+  HouseContents contents;
+  if (!chart.hasHouses) return contents;
+  const BodyArrayF aspectLongitude = AspectLongitudes(chart);
+  AddContents(chart.houses.placidusCusp, aspectLongitude, placidusTags, contents);
+  for (int h = 1; h <= 12; ++h) contents[h] += " - ";
+  AddContents(chart.houses.equalCusp, aspectLongitude, equalTags, contents);
+  return contents;
+}
+
 void HouseTablePage(const Report& report) {
-  const HouseCusps& cusps = report.chart.houses;
   if (!report.chart.hasHouses) {
     EndLine();
     WriteTextLine(" Houses not meaningful for latitudes > 66 degrees. ");
     EndLine();
     return;
   }
-  const BodyArrayF aspectLongitude = AspectLongitudes(report.chart);
-  HouseContents contents;
-  AddContents(cusps.placidusCusp, aspectLongitude, placidusTags, contents);
-  for (int h = 1; h <= 12; ++h) contents[h] += " - ";
-  AddContents(cusps.equalCusp, aspectLongitude, equalTags, contents);
-
-  WriteHouseTable(report, contents);
+  WriteHouseTable(report, HouseContentsColumn(report.chart));
   // Every key continues here, Q included.
-  WaitKey();
+  PageKey(report);
   ClearScreen();
 }
 

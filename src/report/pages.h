@@ -31,9 +31,11 @@ struct ReportTables {
 // One report in progress: the horoscope it shows (both owned by the caller,
 // never changed) and the text tables built for it. Every page takes it.
 struct Report : ReportTables {
-  Report(const BirthData& birthData, const ChartRecord& chartRecord);  // builds the tables
+  Report(const BirthData& birthData, const ChartRecord& chartRecord,
+         const ReportKeeper& reportKeeper = {});  // builds the tables
   const BirthData& birth;
   const ChartRecord& chart;
+  ReportKeeper keeper;  // Alt+W on a page; none: any other key
 };
 
 // Three-letter sign names of the degrees columns, by SignIndex 1..12
@@ -48,7 +50,12 @@ void WriteReportNotice();
 // Writes the prompt (when given) as a line, reads one key and handles it:
 // Q or q gives quit; R or r gives repeat only when allowRepeat; any other key
 // next. The screen is cleared.
-PageOutcome PagePrompt(std::string_view prompt = {}, bool allowRepeat = false);
+PageOutcome PagePrompt(const Report& report, std::string_view prompt = {},
+                       bool allowRepeat = false);
+// The key that ends a page. Alt+W (or Esc, then W) is not one: when the
+// report has a keeper, it keeps the report, says where on the page's prompt
+// line (the last row written) and waits on; a lone Esc says so there first.
+std::string PageKey(const Report& report);
 
 // Fills wheelCells and bodySignIndex from the geocentric longitudes: sign s
 // takes 30(s-1) <= longitude <= 30s, both ends included, so a body on a

@@ -68,7 +68,7 @@ PageOutcome AscendantPage(const Report& report) {
   EndLine();
   EndLine();
   WriteTextLine(kAscendantPrompt);
-  return PagePrompt();
+  return PagePrompt(report);
 }
 
 PageOutcome OppositionsConjunctionsPage(const Report& report) {
@@ -83,5 +83,5 @@ PageOutcome OppositionsConjunctionsPage(const Report& report) {
   // The pairs may have scrolled the screen; the prompt keeps the last row.
   MoveCursor(25, 1);
   WriteText(kContinuePrompt);
-  return PagePrompt();
+  return PagePrompt(report);
 }

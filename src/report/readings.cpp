@@ -44,7 +44,7 @@ PageOutcome SunMoonPage(const Report& report) {
   WriteReadingText(report, kMoon);
   for (int i = 0; i < 4; ++i) EndLine();
   WriteTextLine(kFirstPrompt);
-  return PagePrompt();
+  return PagePrompt(report);
 }
 
 // Four planets from `first` on; page 3 has an empty line under the birth line.
@@ -59,7 +59,7 @@ PageOutcome PlanetPage(const Report& report, int first, bool gapAfterBirthLine) 
     EndLine();
   }
   WriteText(kContinuePrompt);
-  return PagePrompt();
+  return PagePrompt(report);
 }
 
 }  // namespace

@@ -88,8 +88,45 @@ std::string_view SignName(int sign) {
   return sign >= 1 && sign <= 12 ? kSignNames[static_cast<std::size_t>(sign)] : "";
 }
 
-Report::Report(const BirthData& birthData, const ChartRecord& chartRecord)
-    : birth(birthData), chart(chartRecord) {
+namespace {
+
+template <typename Table>
+std::string_view Entry(const Table& table, int index) {
+  return index >= 1 && static_cast<std::size_t>(index) < table.size()
+             ? std::string_view(table[static_cast<std::size_t>(index)])
+             : std::string_view();
+}
+
+}  // namespace
+
+std::string_view BodySymbol(int body) { return Entry(kBodySymbols, body); }
+std::string_view MonthName(int month) { return Entry(kMonthNames, month); }
+std::string_view ZoneName(int zone) { return Entry(kZoneNames, zone); }
+std::string_view SignAbbreviation(int sign) { return Entry(signAbbreviations, sign); }
+
+std::string_view BodySignText(int body, int sign) {
+  return body >= 1 && body <= kBodies ? Entry(bodySignTexts[static_cast<std::size_t>(body)], sign)
+                                      : std::string_view();
+}
+
+std::string_view AscendantText(int sign, int line) {
+  return sign >= 1 && sign <= 12 ? Entry(ascendantTexts[static_cast<std::size_t>(sign)], line)
+                                 : std::string_view();
+}
+
+std::string_view OppositionText(int r, int s) {
+  return r >= 1 && r < s ? Entry(oppositionTexts[static_cast<std::size_t>(r)], s)
+                         : std::string_view();
+}
+
+std::string_view ConjunctionText(int r, int s) {
+  return r >= 1 && r < s ? Entry(conjunctionTexts[static_cast<std::size_t>(r)], s)
+                         : std::string_view();
+}
+
+Report::Report(const BirthData& birthData, const ChartRecord& chartRecord,
+               const ReportKeeper& reportKeeper)
+    : birth(birthData), chart(chartRecord), keeper(reportKeeper) {
   Fill(bodySymbols, kBodySymbols);
   FillWheelCells(chart, *this);
   SplitSiderealTime(chart, *this);

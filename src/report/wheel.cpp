@@ -107,10 +107,10 @@ void DrawRows(const Report& report, std::span<const Item> rows) {
 
 PageOutcome DrawWheelUpperHalf(const Report& report) {
   DrawRows(report, kUpperHalf);
-  return PagePrompt(kUpperPrompt);
+  return PagePrompt(report, kUpperPrompt);
 }
 
 PageOutcome DrawWheelLowerHalf(const Report& report) {
   DrawRows(report, kLowerHalf);
-  return PagePrompt(kLowerPrompt, true);
+  return PagePrompt(report, kLowerPrompt, true);
 }

@@ -29,19 +29,73 @@ TEST_F(Driver, PromptKeys) {
       {{"", "", "x"}, false, PageOutcome::next},  // polls until a key comes
       {{"", "q"}, true, PageOutcome::quit},
   };
+  const BirthData birth;
+  const ChartRecord chart;
+  const Report report(birth, chart);
   for (const Case& c : cases) {
     PageOutcome outcome{};
     ASSERT_TRUE(Drive(c.keys, [&] {
       ClearScreen();
       WriteTextLine("");
       WriteTextLine(" last row of the page");
-      outcome = PagePrompt("  *** the prompt ***", c.allowRepeat);
+      outcome = PagePrompt(report, "  *** the prompt ***", c.allowRepeat);
     }));
     const std::string what = c.keys.back() + (c.allowRepeat ? " with repeat" : "");
     EXPECT_EQ(outcome, c.outcome) << what;
     EXPECT_EQ(script.KeysLeft(), 0u) << what;
     EXPECT_EQ(RowText(script.snapshots().back(), 3), Padded("  *** the prompt ***")) << what;
     EXPECT_EQ(ScreenText(Screen(), 25), ScreenText(ScreenModel{}, 25)) << what;  // cleared
+  }
+}
+
+// Alt+W (or Esc, then W) keeps the report through the keeper, says so on the
+// prompt line and waits on; without a keeper it is any other key.
+TEST_F(Driver, AltWKeepsTheReportAndSaysWhereOnThePromptLine) {
+  struct Case {
+    std::vector<std::string> keys;
+    int kept;
+    PageOutcome outcome;
+  };
+  const std::string altW = ExtendedKey(17);
+  const Case cases[] = {
+      {{altW, " "}, 1, PageOutcome::next},
+      {{altW, altW, "q"}, 2, PageOutcome::quit},
+      {{"\x1b", "w", "r"}, 1, PageOutcome::repeat},
+      {{"\x1b", "W", "Q"}, 1, PageOutcome::quit},
+      {{"\x1b", "q"}, 0, PageOutcome::quit},  // Esc, then any other key: that key
+      {{"\x1b", "\x1b"}, 0, PageOutcome::next},
+      {{std::string("\0\x11\xF6", 3), " "}, 1, PageOutcome::next},  // Alt+W as a character
+  };
+  const BirthData birth;
+  const ChartRecord chart;
+  for (const Case& c : cases) {
+    int kept = 0;
+    const Report report(birth, chart, [&](const BirthData&, const ChartRecord&) {
+      ++kept;
+      return std::string(" The report is in /tmp/starcompass-1976-07-04.html");
+    });
+    PageOutcome outcome{};
+    ASSERT_TRUE(Drive(c.keys, [&] {
+      ClearScreen();
+      WriteTextLine("");
+      WriteTextLine(" last row of the page");
+      WriteText("  *** the prompt ***");
+      outcome = PagePrompt(report, {}, true);
+    }));
+    EXPECT_EQ(kept, c.kept) << c.keys[1];
+    EXPECT_EQ(outcome, c.outcome) << c.keys[1];
+    const ScreenModel& last = script.snapshots().back();
+    EXPECT_EQ(RowText(last, 2), Padded(" last row of the page"));
+    if (c.kept > 0) {
+      EXPECT_EQ(RowText(last, 3), Padded(" The report is in /tmp/starcompass-1976-07-04.html"));
+    }
+  }
+  // Without a keeper, Alt+W and Esc are keys like any other.
+  const Report plain(birth, chart);
+  for (const std::string& key : {altW, std::string("\x1b")}) {
+    PageOutcome outcome{};
+    ASSERT_TRUE(Drive({key}, [&] { outcome = PagePrompt(plain); }));
+    EXPECT_EQ(outcome, PageOutcome::next);
   }
 }
 
@@ -69,7 +123,8 @@ TEST_F(Driver, RepeatRedrawsTheFirstHalf) {
   }
   EXPECT_EQ(RowText(Page(1), 18, 66, 2), "Me");  // Libra's first slot
   EXPECT_EQ(RowText(Page(9), 2).substr(0, 44), "                Astronomical Data Table for ");
-  EXPECT_EQ(RowText(Page(9), 6), Padded("                 Geocentric        Distance        Zodiac Sign "));
+  EXPECT_EQ(RowText(Page(9), 6),
+            Padded("                 Geocentric        Distance        Zodiac Sign "));
 }
 
 TEST_F(Driver, NewReportAfterQuitShowsNoSymbolOfTheFirst) {
@@ -91,7 +146,8 @@ TEST_F(Driver, SameChartTwiceGivesTheSamePages) {
   DriveReport(keys);
   const std::vector<ScreenModel> first(script.snapshots().begin(), script.snapshots().begin() + 6);
   DriveReport(keys);
-  for (std::size_t page = 0; page < 6; ++page) EXPECT_TRUE(Page(page).cells == first[page].cells) << page;
+  for (std::size_t page = 0; page < 6; ++page)
+    EXPECT_TRUE(Page(page).cells == first[page].cells) << page;
 }
 
 TEST_F(Driver, MonthAndZoneOutsideTheirTables) {
@@ -124,8 +180,9 @@ TEST_F(Driver, LongPlaceRowContinuesOnTheNextRow) {
   horoscope.birth.longitude = -179.125f;
   horoscope.chart.localSiderealTime = 23.999f;
   EXPECT_FALSE(DriveReport({}));
-  EXPECT_EQ(RowText(Page(0), 4),
-            Padded("  Latitude =  40.12345   Longitude = -179.125  Local Sidereal Time =  23  HR "));
+  EXPECT_EQ(
+      RowText(Page(0), 4),
+      Padded("  Latitude =  40.12345   Longitude = -179.125  Local Sidereal Time =  23  HR "));
   EXPECT_EQ(RowText(Page(0), 5), Padded(" 59  MN"));
   EXPECT_EQ(RowText(Page(0), 6), Padded(""));
   EXPECT_EQ(RowText(Page(0), 7), Padded("    These symbols are used on the chart to follow."));
