@@ -105,7 +105,8 @@ int SplitLine(std::string_view line, LineValues& fields, std::string& why) {
 std::string ExpectedColumns(const ColumnOrder& order, std::size_t count) {
   std::string names;
   for (std::size_t i = 0; i < count; ++i) {
-    names += (i == 0 ? "" : ",") + std::string(kFieldNames[order.column[i]]);
+    if (i > 0) names += ',';
+    names += kFieldNames[order.column[i]];
   }
   return names;
 }

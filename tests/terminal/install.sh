@@ -31,7 +31,7 @@ prefix=$term_dir/prefix
 cmake --install "$build_dir" --prefix "$prefix" >"$term_dir/install.log" 2>&1 ||
   term_fail "cmake --install failed: $(cat "$term_dir/install.log")"
 for file in bin/starcompass share/starcompass/starcmp1.slb share/starcompass/starcompass.atlas \
-  share/man/man1/starcompass.1.gz \
+  lib/starcompass/starcompass-zones.so share/man/man1/starcompass.1.gz \
   share/doc/starcompass/copyright; do
   [ -f "$prefix/$file" ] || term_fail "not installed: $file"
 done
@@ -41,6 +41,12 @@ zcat "$prefix/share/man/man1/starcompass.1.gz" | grep -q '^\.SH EXIT STATUS' ||
 mkdir -p "$term_dir/elsewhere"
 mv "$prefix" "$term_dir/moved"
 expect_pictures_from "$term_dir/elsewhere" "$term_dir/moved/bin/starcompass"
+# The moved program finds its atlas and its zone reader too.
+paris_zone() {
+  (cd "$term_dir/elsewhere" && "$1" chart --place Paris --time 10.30 --day 4 --month 7 --year 1976) |
+    grep -qF '"abbreviation":"CEST"'
+}
+paris_zone "$term_dir/moved/bin/starcompass" || term_fail "the moved program reads no place or zone"
 
 # The Debian package, made from this build folder.
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$term_dir/package" >"$term_dir/cpack.log" 2>&1 ||
@@ -54,7 +60,8 @@ field Description | grep -q 'natal horoscopes' || term_fail "no description"
 contents=$(dpkg-deb -c "$package" | awk '{ print $6 }')
 for file in ./usr/bin/starcompass ./usr/share/starcompass/starcmp1.slb \
   ./usr/share/man/man1/starcompass.1.gz ./usr/share/doc/starcompass/copyright \
-  ./usr/share/doc/starcompass/changelog.gz; do
+  ./usr/share/doc/starcompass/changelog.gz ./usr/lib/starcompass/starcompass-zones.so \
+  ./usr/share/starcompass/starcompass.atlas; do
   grep -qxF "$file" <<<"$contents" || term_fail "not in the package: $file"
 done
 grep -q slbtool <<<"$contents" && term_fail "slbtool is in the package"
@@ -70,4 +77,5 @@ symbols=$(nm -D "$binary")
 grep -q '__stack_chk_fail' <<<"$symbols" || term_fail "no stack protector"
 grep -q '__[a-z]*printf_chk' <<<"$symbols" || term_fail "no fortified functions"
 expect_pictures_from "$term_dir/elsewhere" "$term_dir/root/usr/bin/starcompass"
+paris_zone "$term_dir/root/usr/bin/starcompass" || term_fail "the packaged program reads no zone"
 echo "install: all passed"
