@@ -1,0 +1,171 @@
+// The page around StarCompass I: an 80x25 terminal widget in the screen's
+// sixteen colours, sized to the window; the keys typed into it go to the
+// program, the program's frames are written to it. The program waits for a
+// key without running any code: nothing here runs a timer while it waits.
+//
+// For tests and tools: window.starcompass.screenText() gives the 25 rows as
+// the widget shows them; window.starcompass.waitingForKey is true while the
+// program waits for a key; .runs counts the programs started.
+"use strict";
+(function () {
+  const kColumns = 80;
+  const kRows = 25;
+  const kBaseFontSize = 16;
+  // The screen's colours in the widget's (ANSI) order: black, red, green,
+  // brown, blue, magenta, cyan, light grey, then the bright ones.
+  const theme = {
+    background: "#000000", foreground: "#aaaaaa", cursor: "#aaaaaa", cursorAccent: "#000000",
+    black: "#000000", red: "#aa0000", green: "#00aa00", yellow: "#aa5500",
+    blue: "#0000aa", magenta: "#aa00aa", cyan: "#00aaaa", white: "#aaaaaa",
+    brightBlack: "#555555", brightRed: "#ff5555", brightGreen: "#55ff55", brightYellow: "#ffff55",
+    brightBlue: "#5555ff", brightMagenta: "#ff55ff", brightCyan: "#55ffff", brightWhite: "#ffffff",
+  };
+
+  const screenElement = document.getElementById("screen");
+  const endedElement = document.getElementById("ended");
+  const againButton = document.getElementById("again");
+  const term = new Terminal({
+    cols: kColumns, rows: kRows, scrollback: 0, theme,
+    fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Consolas, Menlo, "Liberation Mono", monospace',
+    fontSize: kBaseFontSize, lineHeight: 1, letterSpacing: 0,
+    // Lines and blocks drawn by the widget itself, so they join without seams.
+    customGlyphs: true, drawBoldTextInBrightColors: false,
+    cursorBlink: false, cursorStyle: "underline",
+    // Option on macOS sends Esc before the letter, as Alt does elsewhere.
+    macOptionIsMeta: true,
+    screenReaderMode: true,
+  });
+  term.open(screenElement);
+
+  // The largest font that shows all 80x25 cells in the window.
+  function FitToWindow() {
+    const cells = screenElement.querySelector(".xterm-screen");
+    if (!cells) return;
+    const box = cells.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0) return;
+    const size = term.options.fontSize;
+    const room = document.getElementById("keys").getBoundingClientRect().height * 2 + 24;
+    const scale = Math.min((window.innerWidth - 16) / box.width,
+                           (window.innerHeight - room) / box.height);
+    const fitted = Math.max(8, Math.floor(size * scale));
+    if (fitted !== size) term.options.fontSize = fitted;
+  }
+  window.addEventListener("resize", FitToWindow);
+
+  // --- what the program sees of the page -------------------------------------
+
+  const encoder = new TextEncoder();
+  let input = [];        // bytes typed and not yet taken
+  let wake = null;       // ends the program's wait
+  let keyTypedAt = -1;   // when the first byte not yet shown in a frame came
+  let running = false;
+
+  const state = {
+    waitingForKey: false,
+    runs: 0,
+    firstFrameMs: -1,    // from the start of the page to the first frame shown
+    lastKeyToFrameMs: -1,
+    screenText() {
+      const lines = [];
+      const buffer = term.buffer.active;
+      for (let row = 0; row < kRows; ++row) {
+        const line = buffer.getLine(buffer.viewportY + row);
+        lines.push(line ? line.translateToString(false).padEnd(kColumns).slice(0, kColumns) : "");
+      }
+      return lines.join("\n");
+    },
+  };
+  window.starcompass = state;
+
+  term.onData((data) => {
+    if (!running) return;
+    for (const byte of encoder.encode(data)) input.push(byte);
+    if (keyTypedAt < 0) keyTypedAt = performance.now();
+    if (wake) wake();
+  });
+
+  const page = {
+    present(text, cursorShown) {
+      if (term.options.cursorBlink !== cursorShown) term.options.cursorBlink = cursorShown;
+      const typedAt = keyTypedAt;
+      keyTypedAt = -1;
+      term.write(text, () => {
+        const now = performance.now();
+        if (state.firstFrameMs < 0) state.firstFrameMs = now;
+        if (typedAt >= 0) state.lastKeyToFrameMs = now - typedAt;
+      });
+    },
+    // Ends when bytes are typed, or after `milliseconds` (a lone Esc waits
+    // that long for what may follow); -1 waits for bytes alone.
+    waitForInput(milliseconds) {
+      if (input.length > 0) return Promise.resolve();
+      return new Promise((resolve) => {
+        let timer = null;
+        wake = () => {
+          wake = null;
+          if (timer !== null) clearTimeout(timer);
+          state.waitingForKey = false;
+          resolve();
+        };
+        if (milliseconds >= 0) {
+          timer = setTimeout(wake, milliseconds);
+        } else {
+          // The frame is written before the page says it waits.
+          term.write("", () => { if (wake) state.waitingForKey = true; });
+        }
+      });
+    },
+    takeInput() {
+      const bytes = Uint8Array.from(input);
+      input = [];
+      return bytes;
+    },
+    ended() {
+      running = false;
+      state.waitingForKey = false;
+      term.options.cursorBlink = false;
+      endedElement.hidden = false;
+      againButton.focus();
+    },
+  };
+
+  // --- runs --------------------------------------------------------------------
+
+  let wasmBinary = null;
+
+  // Every run is a new instance of the program, as a new process would be.
+  function Start() {
+    endedElement.hidden = true;
+    input = [];
+    keyTypedAt = -1;
+    term.reset();
+    term.focus();
+    running = true;
+    state.runs += 1;
+    StarCompass({
+      wasmBinary,
+      starcompassPage: page,
+      print: () => {},                   // the closing line, shown on the screen already
+      printErr: (line) => console.warn(line),
+    }).catch((error) => {
+      console.error(error);
+      page.ended();
+    });
+  }
+
+  againButton.addEventListener("click", Start);
+
+  fetch("starcompass.wasm")
+    .then((response) => {
+      if (!response.ok) throw new Error("starcompass.wasm: " + response.status);
+      return response.arrayBuffer();
+    })
+    .then((bytes) => {
+      wasmBinary = bytes;
+      FitToWindow();
+      Start();
+    })
+    .catch((error) => {
+      term.write("StarCompass I could not be loaded: " + error.message);
+    });
+})();
