@@ -26,7 +26,7 @@ if ! cmp -s web/package-lock.json "$out/npm/package-lock.json" || [ ! -d "$out/n
 fi
 
 if [ ! -f "$out/wasm/build.ninja" ] && [ ! -f "$out/wasm/Makefile" ]; then
-  emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release >"$out/configure.log" 2>&1 ||
+  emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel >"$out/configure.log" 2>&1 ||
     { cat "$out/configure.log" >&2; exit 1; }
 fi
 cmake --build "$out/wasm" -j"$(nproc)" 2>&1 | grep -E --line-buffered '^\[ *[0-9]+%\] (Building|Linking)|error|warning' >&2 || true

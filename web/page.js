@@ -90,9 +90,13 @@
       const typedAt = keyTypedAt;
       keyTypedAt = -1;
       term.write(text, () => {
-        const now = performance.now();
-        if (state.firstFrameMs < 0) state.firstFrameMs = now;
-        if (typedAt >= 0) state.lastKeyToFrameMs = now - typedAt;
+        if (state.firstFrameMs >= 0 && typedAt < 0) return;
+        // Timed to the first animation frame that shows it.
+        requestAnimationFrame(() => {
+          const now = performance.now();
+          if (state.firstFrameMs < 0) state.firstFrameMs = now;
+          if (typedAt >= 0) state.lastKeyToFrameMs = now - typedAt;
+        });
       });
     },
     // Ends when bytes are typed, or after `milliseconds` (a lone Esc waits
@@ -131,7 +135,7 @@
 
   // --- runs --------------------------------------------------------------------
 
-  let wasmBinary = null;
+  let compiled = null;  // the program, compiled once for every run
 
   // Every run is a new instance of the program, as a new process would be.
   function Start() {
@@ -143,7 +147,13 @@
     running = true;
     state.runs += 1;
     StarCompass({
-      wasmBinary,
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then(receive, (error) => {
+          console.error(error);
+          page.ended();
+        });
+        return {};
+      },
       starcompassPage: page,
       print: () => {},                   // the closing line, shown on the screen already
       printErr: (line) => console.warn(line),
@@ -158,10 +168,12 @@
   fetch("starcompass.wasm")
     .then((response) => {
       if (!response.ok) throw new Error("starcompass.wasm: " + response.status);
-      return response.arrayBuffer();
+      // Compiled while it arrives, where the server names it application/wasm.
+      return WebAssembly.compileStreaming(response.clone())
+        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
     })
-    .then((bytes) => {
-      wasmBinary = bytes;
+    .then((module) => {
+      compiled = module;
       FitToWindow();
       Start();
     })

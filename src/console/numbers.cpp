@@ -209,7 +209,8 @@ double TextToNumber(std::string_view text) {
   const char* first = number.data();
   const bool negative = *first == '-';
   if (negative) ++first;
-  const std::string_view digits(first, static_cast<std::size_t>(number.data() + number.size() - first));
+  const std::string_view digits(first,
+                                static_cast<std::size_t>(number.data() + number.size() - first));
   const DecimalReading reading = ReadDecimal(digits);
   double value = reading.value;
   if (reading.outOfRange) {
