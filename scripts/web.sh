@@ -35,8 +35,9 @@ cmake --build "$out/wasm" -j"$(nproc)" 2>&1 | grep -E --line-buffered '^\[ *[0-9
 rm -rf "$site"
 mkdir -p "$site/xterm"
 cp web/index.html web/page.js web/page.css "$out/wasm/starcompass.js" "$out/wasm/starcompass.wasm" "$site/"
-widget=$out/npm/node_modules/@xterm/xterm
-cp "$widget/lib/xterm.js" "$widget/css/xterm.css" "$widget/LICENSE" "$site/xterm/"
+widget=$out/npm/node_modules/@xterm
+cp "$widget/xterm/lib/xterm.js" "$widget/xterm/css/xterm.css" "$widget/xterm/LICENSE" \
+  "$widget/addon-webgl/lib/addon-webgl.js" "$site/xterm/"
 cp LICENSE "$site/LICENSE.txt"
 echo "The page is in $root/$site/" >&2
 

@@ -37,18 +37,63 @@
   });
   term.open(screenElement);
 
-  // The largest font that shows all 80x25 cells in the window.
+  // The widget's WebGL renderer draws lines and blocks itself, so that they
+  // join without seams; it is loaded once the first screen shows. Without
+  // WebGL (or if the context is lost) the widget's own renderer stays.
+  // The renderer is made anew when the device pixel ratio changes (the
+  // browser's zoom, another screen), which it would otherwise draw at the
+  // old scale.
+  let webGl = null;
+  let webGlRatio = window.devicePixelRatio;
+  function LoadWebGlRenderer() {
+    try {
+      const renderer = new WebglAddon.WebglAddon();
+      renderer.onContextLoss(() => {
+        renderer.dispose();
+        if (webGl === renderer) webGl = null;
+      });
+      term.loadAddon(renderer);
+      webGl = renderer;
+      webGlRatio = window.devicePixelRatio;
+    } catch (error) {
+      // No WebGL here: the widget's own renderer draws the screen.
+    }
+  }
+  function UseWebGlRenderer() {
+    const script = document.createElement("script");
+    script.src = "xterm/addon-webgl.js";
+    script.onload = LoadWebGlRenderer;
+    document.head.appendChild(script);
+  }
+  window.addEventListener("resize", () => {
+    if (webGl !== null && window.devicePixelRatio !== webGlRatio) {
+      webGl.dispose();
+      webGl = null;
+      LoadWebGlRenderer();
+    }
+  });
+
+  // The largest font that shows all 80x25 cells in the window, from the
+  // font's own measure (so the same for every renderer of the widget); each
+  // cell is given a pixel to spare for the renderers' rounding.
+  const fontMeasure = (() => {
+    const probe = document.createElement("span");
+    probe.style.cssText = "position:absolute;visibility:hidden;white-space:pre;line-height:normal;font-size:100px";
+    probe.style.fontFamily = term.options.fontFamily;
+    probe.textContent = "W".repeat(kColumns);
+    document.body.appendChild(probe);
+    const box = probe.getBoundingClientRect();
+    probe.remove();
+    return { width: box.width / kColumns / 100, height: box.height / 100 };
+  })();
   function FitToWindow() {
-    const cells = screenElement.querySelector(".xterm-screen");
-    if (!cells) return;
-    const box = cells.getBoundingClientRect();
-    if (box.width === 0 || box.height === 0) return;
-    const size = term.options.fontSize;
-    const room = document.getElementById("keys").getBoundingClientRect().height * 2 + 24;
-    const scale = Math.min((window.innerWidth - 16) / box.width,
-                           (window.innerHeight - room) / box.height);
-    const fitted = Math.max(8, Math.floor(size * scale));
-    if (fitted !== size) term.options.fontSize = fitted;
+    const keysHeight = document.getElementById("keys").getBoundingClientRect().height;
+    const roomWidth = window.innerWidth - 16;
+    const roomHeight = window.innerHeight - 2 * keysHeight - 24;
+    const fitted = Math.floor(Math.min((roomWidth / kColumns - 1) / fontMeasure.width,
+                                       (roomHeight / kRows - 1) / fontMeasure.height));
+    const size = Math.max(8, fitted);
+    if (size !== term.options.fontSize) term.options.fontSize = size;
   }
   window.addEventListener("resize", FitToWindow);
 
@@ -94,7 +139,10 @@
         // Timed to the first animation frame that shows it.
         requestAnimationFrame(() => {
           const now = performance.now();
-          if (state.firstFrameMs < 0) state.firstFrameMs = now;
+          if (state.firstFrameMs < 0) {
+            state.firstFrameMs = now;
+            UseWebGlRenderer();
+          }
           if (typedAt >= 0) state.lastKeyToFrameMs = now - typedAt;
         });
       });

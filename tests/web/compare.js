@@ -76,7 +76,10 @@ async function Main() {
   });
   const RunWeb = (args) => {
     output = [];
+    // callMain leaves the arguments on the program's stack: give it back.
+    const stack = web.stackSave();
     const status = web.callMain(args);
+    web.stackRestore(stack);
     if (status !== 0) throw new Error(`web ${args.join(" ")}: status ${status}`);
     return output.join("\n") + "\n";
   };
