@@ -37,6 +37,18 @@
   });
   term.open(screenElement);
 
+  // Keys that also mean something to the browser (Tab leaves the page's
+  // widget, F5 reloads, F3 finds) are the program's while it has the focus;
+  // a click anywhere gives the focus back.
+  const kProgramKeys = new Set(["Tab", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
+    "PageUp", "PageDown", "Home", "End", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Backspace"]);
+  term.textarea.addEventListener("keydown", (event) => {
+    if (kProgramKeys.has(event.key) && !event.ctrlKey && !event.metaKey) event.preventDefault();
+  });
+  document.addEventListener("click", (event) => {
+    if (event.target !== againButton) term.focus();
+  });
+
   // The widget's WebGL renderer draws lines and blocks itself, so that they
   // join without seams; it is loaded once the first screen shows. Without
   // WebGL (or if the context is lost) the widget's own renderer stays.

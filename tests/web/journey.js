@@ -183,6 +183,10 @@ async function Journey(browser, address) {
   for (const birth of births) {
     await press("h");
     await WaitText("Birth Data");
+    // Tab is a key of the program's: the focus stays on the screen.
+    await press("Tab");
+    const focused = await page.evaluate(() => document.activeElement.className);
+    if (!focused.includes("xterm-helper-textarea")) Fail(`Tab moved the focus to "${focused}"`);
     for (const field of birth.keys) {
       await type(field);
       await press("Enter");
