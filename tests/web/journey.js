@@ -183,10 +183,17 @@ async function Journey(browser, address) {
   for (const birth of births) {
     await press("h");
     await WaitText("Birth Data");
-    // Tab is a key of the program's: the focus stays on the screen.
-    await press("Tab");
-    const focused = await page.evaluate(() => document.activeElement.className);
-    if (!focused.includes("xterm-helper-textarea")) Fail(`Tab moved the focus to "${focused}"`);
+    // F5 is a key of the program's: the browser must not reload the page
+    // (the widget keeps Tab itself).
+    await page.evaluate(() => {
+      window.keysKept = [];
+      document.querySelector(".xterm-helper-textarea").addEventListener("keydown", (event) => {
+        window.keysKept.push(event.key + (event.defaultPrevented ? " kept" : " left to the browser"));
+      });
+    });
+    await press("F5");
+    const kept = await page.evaluate(() => window.keysKept.join(", "));
+    if (kept !== "F5 kept") Fail("keys in the form: " + kept);
     for (const field of birth.keys) {
       await type(field);
       await press("Enter");
