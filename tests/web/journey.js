@@ -186,10 +186,12 @@ async function Journey(browser, address) {
     // F5 is a key of the program's: the browser must not reload the page
     // (the widget keeps Tab itself).
     await page.evaluate(() => {
+      if (window.keysKept === undefined) {
+        document.querySelector(".xterm-helper-textarea").addEventListener("keydown", (event) => {
+          window.keysKept.push(event.key + (event.defaultPrevented ? " kept" : " left to the browser"));
+        });
+      }
       window.keysKept = [];
-      document.querySelector(".xterm-helper-textarea").addEventListener("keydown", (event) => {
-        window.keysKept.push(event.key + (event.defaultPrevented ? " kept" : " left to the browser"));
-      });
     });
     await press("F5");
     const kept = await page.evaluate(() => window.keysKept.join(", "));
