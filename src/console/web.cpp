@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -23,11 +25,11 @@ EM_JS(void, PresentOnPage, (const char* text, int cursorShown), {
 EM_ASYNC_JS(void, WaitOnPage, (double milliseconds), {
   await Module.starcompassPage.waitForInput(milliseconds);
 });
-EM_JS(char*, TakeInputFromPage, (), {
+EM_JS(char*, TakeInputFromPage, (int* length), {
   const bytes = Module.starcompassPage.takeInput();
   const text = _malloc(bytes.length + 1);
   HEAPU8.set(bytes, text);
-  HEAPU8[text + bytes.length] = 0;
+  HEAP32[length >> 2] = bytes.length;
   return text;
 });
 EM_JS(void, EndOnPage, (), { Module.starcompassPage.ended(); });
@@ -100,8 +102,9 @@ class WebBackend final : public ConsoleBackend {
 
  private:
   void TakeInput() {
-    char* bytes = TakeInputFromPage();
-    decoder_.Feed(bytes, Now());
+    int length = 0;  // the bytes may hold a NUL (Ctrl+Space)
+    char* bytes = TakeInputFromPage(&length);
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(length)), Now());
     std::free(bytes);
   }
 
