@@ -50,8 +50,9 @@
   });
 
   // The widget's WebGL renderer draws lines and blocks itself, so that they
-  // join without seams; it is loaded once the first screen shows. Without
-  // WebGL (or if the context is lost) the widget's own renderer stays.
+  // join without seams; it comes with the page and takes over once the first
+  // screen shows. Without WebGL (or if the context is lost) the widget's own
+  // renderer stays.
   // The renderer is made anew when the device pixel ratio changes (the
   // browser's zoom, another screen), which it would otherwise draw at the
   // old scale.
@@ -72,10 +73,12 @@
     }
   }
   function UseWebGlRenderer() {
-    const script = document.createElement("script");
-    script.src = "xterm/addon-webgl.js";
-    script.onload = LoadWebGlRenderer;
-    document.head.appendChild(script);
+    if (typeof WebglAddon !== "undefined") {
+      LoadWebGlRenderer();
+    } else {
+      window.addEventListener("load", () => { if (typeof WebglAddon !== "undefined") LoadWebGlRenderer(); },
+                              { once: true });
+    }
   }
   window.addEventListener("resize", () => {
     if (webGl !== null && window.devicePixelRatio !== webGlRatio) {

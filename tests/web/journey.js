@@ -88,9 +88,13 @@ async function Journey(browser, address) {
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
   });
-  // Nothing may be fetched from anywhere but the page's own folder.
+  // Nothing may be fetched from anywhere but the page's own folder, and
+  // nothing at all once the page has loaded.
+  let loaded = false;
+  page.on("load", () => { loaded = true; });
   page.on("request", (request) => {
     if (!request.url().startsWith(address)) problems.push("request outside the page: " + request.url());
+    if (loaded) problems.push("request after the page loaded: " + request.url());
   });
   // Counts the timer and animation-frame callbacks that run, for the idle check.
   await page.evaluateOnNewDocument(() => {
