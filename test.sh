@@ -5,6 +5,9 @@
 #                the benchmarks built (not run);
 #   build-asan/  the unit and golden tests again under AddressSanitizer and
 #                UndefinedBehaviorSanitizer;
+#   build-web/   the web page: built with Emscripten, driven in headless
+#                Chromium, and compared with the native program on
+#                SC_WEB_BIRTHS (default 300) random births;
 #   build-fuzz/  each fuzz target for SC_FUZZ_SECONDS (default 30) seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,6 +47,11 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 grep -E 'tests passed|Total Test time' build-test/terminal.log
+
+stage "web page: WebAssembly build, the journey in Chromium, web against native"
+scripts/web.sh build
+node tests/web/journey.js build-web/site build-test/starcompass build-web/npm
+node tests/web/compare.js build-web/wasm/starcompass.js build-test/starcompass "${SC_WEB_BIRTHS:-300}"
 
 stage "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
 CC=clang CXX=clang++ configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSC_TESTS=OFF -DSC_FUZZ=ON

@@ -2,12 +2,18 @@
 # Checks for the Debian packages the build (run) or the tests (test) need and
 # installs the missing ones when run as root. Otherwise it says what to
 # install and how, and fails.
-# Usage: scripts/deps.sh [run|test]
+# Usage: scripts/deps.sh [run|test|web]
 set -euo pipefail
 want=(g++ cmake make libncurses-dev libhowardhinnant-date-dev tzdata)
+# The web page (scripts/web.sh): Emscripten and node (whose npm fetches the
+# terminal widget); its tests drive Debian's Chromium.
+web=(emscripten nodejs chromium)
+if [ "${1:-run}" = web ]; then
+  want+=("${web[@]}")
+fi
 if [ "${1:-run}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format dpkg-dev xvfb xterm xdotool
-        libxml2-utils tidy librsvg2-bin chromium poppler-utils fonts-dejavu-core)
+  want+=("${web[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format dpkg-dev xvfb xterm xdotool
+        libxml2-utils tidy librsvg2-bin poppler-utils fonts-dejavu-core)
 fi
 
 # Without dpkg this is no Debian system: say what is needed and stop.

@@ -3,7 +3,6 @@
 // the names and codes the report shows for them. A batch writes one for
 // every chart, so the text goes straight into room reserved for it.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -81,7 +80,7 @@ struct Writer {
       Put("null");
       return;
     }
-    at = std::to_chars(at, at + 32, value).ptr;
+    Put(ShortestDecimal(value));
   }
   // Text of code page 437 characters as a JSON string, trailing blanks cut;
   // at most 2 + 3 per character.

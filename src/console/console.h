@@ -111,6 +111,33 @@ int ScreenCharAt(int row, int column);
 double TextToNumber(std::string_view text);
 void SetScreenRows(int rows);
 
+// --- decimal conversions ------------------------------------------------------
+
+// The few conversions between doubles and decimal text that the numbers
+// above and the chart's JSON rest on, all independent of the C locale.
+enum class DecimalForm { scientific, fixed };  // as printf's %e and %f
+// The exact decimal digits of a finite, non-negative value to `places`
+// decimals, rounded to nearest as printf rounds: "1.5e+00", "0.125".
+std::string ExactDecimal(double magnitude, DecimalForm form, int places);
+// The shortest text that reads back to the same finite double, plain or with
+// an exponent, whichever is shorter (plain on a tie): "0.1", "1e+22", "-0".
+std::string ShortestDecimal(double value);
+// Reads an unsigned number: digits, an optional point, an optional "e" and
+// exponent. Too large or too small to be a double: outOfRange, value 0.
+struct DecimalReading {
+  double value;
+  bool outOfRange;
+};
+DecimalReading ReadDecimal(std::string_view number);
+// The same three built on the C library alone, as the build whose C++
+// library cannot convert floating-point numbers uses them: tests hold them
+// to the C++ library's results.
+namespace decimal_fallback {
+std::string ExactDecimal(double magnitude, DecimalForm form, int places);
+std::string ShortestDecimal(double value);
+DecimalReading ReadDecimal(std::string_view number);
+}  // namespace decimal_fallback
+
 // --- cell access for the screen library and transitions ---------------------
 
 int ScreenRows();

@@ -25,10 +25,8 @@ constexpr int kExpansionPlaces = 160;
 constexpr int kMaxTemplateDigits = 24;
 
 Digits RoundedDigits(double magnitude, int significant) {
-  char buffer[kExpansionPlaces + 32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kExpansionPlaces);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::string expansion = ExactDecimal(magnitude, DecimalForm::scientific, kExpansionPlaces);
+  const std::string_view text = expansion;
   const std::size_t e = text.find('e');
   std::string all = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
   int exponent = 0;
@@ -84,10 +82,7 @@ std::string PlainText(double value, int significant, char exponentLetter) {
 // |value| rounded half up to `places` decimals, from its exact value:
 // the integer digits ("" for zero) and exactly `places` decimal digits.
 std::pair<std::string, std::string> FixedDigits(double magnitude, int places) {
-  char buffer[400 + kExpansionPlaces];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::fixed, kExpansionPlaces);
-  std::string text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::string text = ExactDecimal(magnitude, DecimalForm::fixed, kExpansionPlaces);
   const std::size_t point = text.find('.');
   std::string whole = text.substr(0, point);
   std::string fraction = text.substr(point + 1);
@@ -214,13 +209,13 @@ double TextToNumber(std::string_view text) {
   const char* first = number.data();
   const bool negative = *first == '-';
   if (negative) ++first;
-  double value = 0;
-  const auto result = std::from_chars(first, number.data() + number.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
+  const std::string_view digits(first,
+                                static_cast<std::size_t>(number.data() + number.size() - first));
+  const DecimalReading reading = ReadDecimal(digits);
+  double value = reading.value;
+  if (reading.outOfRange) {
     // Too large gives infinity; too small gives zero.
-    value = DecimalMagnitude(std::string_view(first, number.data() + number.size() - first)) >= 0
-                ? std::numeric_limits<double>::infinity()
-                : 0.0;
+    value = DecimalMagnitude(digits) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
 }
