@@ -2,7 +2,6 @@
 #include "picturetext.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "console/console.h"
@@ -56,10 +55,9 @@ DegreesMinutes ToDegreesMinutes(double degrees) {
 
 void AppendNumber(std::string& out, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  char buffer[48];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::string digits =
+      (std::signbit(value) ? "-" : "") + ExactDecimal(std::fabs(value), DecimalForm::fixed, decimals);
+  std::string_view text(digits);
   if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string_view::npos)
     text.remove_prefix(1);  // no "-0.0"
   out += text;

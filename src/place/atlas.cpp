@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 
 #include "place/place.h"
 
@@ -27,6 +28,28 @@ bool ParseNumber(std::string_view text, T& value) {
   if (text.empty()) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// A coordinate as the atlas writes it, "-34.61315": the whole digits over a
+// power of ten, one division of two exact numbers, so the double nearest to
+// the text, as a full decimal reader gives it (and without one, which the web
+// build's C++ library lacks).
+bool ParseNumber(std::string_view text, double& value) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  std::string digits(text.substr(0, point));
+  if (point != std::string_view::npos) digits += text.substr(point + 1);
+  const std::size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  std::uint64_t whole = 0;
+  if (digits.empty() || digits.size() > 15 || decimals > 15 || !ParseNumber(digits, whole)) {
+    return false;
+  }
+  double scale = 1;
+  for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
+  value = static_cast<double>(whole) / scale;
+  if (negative) value = -value;
+  return true;
 }
 
 // Reads the atlas's lines one after another.

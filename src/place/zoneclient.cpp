@@ -53,8 +53,12 @@ ZoneModule OpenModule() {
     dlclose(handle);
   }
   module = ZoneModule{};
+#ifdef __EMSCRIPTEN__
+  module.problem = "time zones by name cannot be read in the web page: use a code 1 to 9";
+#else
   module.problem = std::string("time zones by name cannot be read: ") + kZoneModuleName +
                    " was not found beside the program (is the package libdate-tz3 installed?)";
+#endif
   return module;
 }
 
