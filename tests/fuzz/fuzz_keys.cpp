@@ -25,9 +25,12 @@ void DecodeAll(const std::uint8_t* data, std::size_t size, bool utf8Input) {
       const bool plain = key.size() == 1 && (key[0] == 8 || key[0] == 9 || key[0] == 12 || key[0] == 13 || key[0] == 27 ||
                                              (key[0] >= 32 && key[0] <= 126));
       const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
-      // A character beyond ASCII: code 0, an Alt scan code or 0, a cell of 128 or more.
-      const bool character = key.size() == 3 && key[0] == '\0' && utf8Input &&
-                             static_cast<unsigned char>(key[2]) >= 0x80;
+      // A character beyond ASCII: code 0, an Alt scan code or 0, a cell that is
+      // no plain ASCII character: 128 or more, or one of the pictures of 1 to 31
+      // and 127 (U+00A7 "§" is cell 21, U+2302 "⌂" cell 127).
+      const auto cell = static_cast<unsigned char>(key.size() == 3 ? key[2] : 0);
+      const bool character = key.size() == 3 && key[0] == '\0' && utf8Input && cell != 0 &&
+                             (cell < 0x20 || cell >= 0x7F);
       if (!plain && !extended && !character) std::abort();
     }
   }
