@@ -133,7 +133,7 @@ std::vector<ScriptKey> HoroscopeKeys() {
   field("40");     // latitude
   field("75");     // longitude
   field("Independence Day", false);
-  keys.push_back({"\x1b" "c", "report: header (Alt+C)", StepKind::reportPage});
+  keys.push_back({"\033c", "report: header (Alt+C)", StepKind::reportPage});
   for (const char* page : {"wheel, upper half", "wheel, lower half", "geocentric data",
                            "heliocentric data", "moon phase", "reading 1", "reading 2",
                            "reading 3", "ascendant", "pairs", "table of aspects",

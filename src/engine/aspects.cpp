@@ -16,10 +16,12 @@ struct AspectBand {
 // 15, so a separation can lie only in the band of its nearest multiple of
 // 15: the bands by that multiple, 0 to 12 ("-" where it is no aspect).
 constexpr float kOrb = 5;
+// clang-format off
 constexpr AspectBand kBandByMultipleOf15[] = {
     {"Co", 0},  {"-", 15},   {"-", 30},  {"Ss", 45},  {"Sx", 60},  {"-", 75},  {"Sq", 90},
     {"-", 105}, {"Tr", 120}, {"-", 135}, {"Qu", 150}, {"-", 165}, {"Op", 180},
 };
+// clang-format on
 
 }  // namespace
 

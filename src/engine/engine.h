@@ -15,9 +15,11 @@
 #include <string_view>
 
 // Body numbering of every body-indexed array (index 0 is never used).
+// clang-format off
 enum BodyIndex : int {
   kMercury = 1, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune, kPluto, kSun, kMoon
 };
+// clang-format on
 constexpr int kBodies = 10;
 using BodyArrayD = std::array<double, kBodies + 1>;
 using BodyArrayF = std::array<float, kBodies + 1>;

@@ -27,6 +27,7 @@ PerturbationTerms ComputePerturbationTerms(double centuries, float degreesPerRad
 Perturbations ComputePerturbations(const PerturbationTerms& k, double eccentricity) {
   const double e = eccentricity;
   Perturbations c;
+  // clang-format off
   c.jupiterLongitudeCorrection = Single(0.331f) * k.sinV - Single(0.064f) * k.v * k.cosV -
                                  Single(0.034f) * k.cosB * k.sinQ -
                                  Single(0.036f) * k.sinB * k.cosQ;
@@ -46,5 +47,6 @@ Perturbations ComputePerturbations(const PerturbationTerms& k, double eccentrici
        Single(0.07600001f) * k.sinB * k.sinQ - Single(0.073f) * k.cosQ -
        Single(0.15f) * k.cosB * k.cosQ) /
           e;
+  // clang-format on
   return c;
 }

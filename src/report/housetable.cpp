@@ -8,10 +8,12 @@ namespace {
 
 // Tags of the bodies in aspect order: capitals for the Placidus houses,
 // small letters for the equal houses.
+// clang-format off
 constexpr std::string_view placidusTags[kBodies + 1] = {
     "", "SU ", "MO ", "ME ", "VE ", "MA ", "JU ", "SA ", "UR ", "NE ", "PL "};
 constexpr std::string_view equalTags[kBodies + 1] = {
     "", "su ", "mo ", "me ", "ve ", "ma ", "ju ", "sa ", "ur ", "ne ", "pl "};
+// clang-format on
 
 using HouseContents = std::array<std::string, 13>;
 

@@ -56,7 +56,7 @@ const KeyCase kKeyCases[] = {
     // Esc alone and Alt+letter
     {"lone Esc after the delay", {{0, "\x1b"}}, 0.030, {"\x1b"}},
     {"lone Esc held within the delay", {{0, "\x1b"}}, 0.020, {}},
-    {"Esc c and Esc x", {{0, "\x1b" "c"}, {1, "\x1bx"}}, 1, {altC, altX}},
+    {"Esc c and Esc x", {{0, "\033c"}, {1, "\x1bx"}}, 1, {altC, altX}},
     {"Alt with shift", {{0, "\x1b" "C"}}, 0, {altC}},
     {"Esc then c inside the delay", {{0, "\x1b"}, {0.010, "c"}}, 0.010, {altC}},
     {"Esc then c after the delay", {{0, "\x1b"}, {0.040, "c"}}, 0.040, {"\x1b", "c"}},

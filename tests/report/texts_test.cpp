@@ -133,6 +133,8 @@ TEST(InterpretationTexts, EveryTextKeepsItsLayoutAndNoTwoAreAlike) {
   EXPECT_EQ(filled, 120 + 36 + 42 + 45);
 }
 
+// The quoted texts stay on one line each, as they are quoted.
+// clang-format off
 TEST(InterpretationTexts, QuotedTextsStandWordForWord) {
   constexpr int kAries = 1, kTaurus = 2, kLeo = 5, kLibra = 7;
   EXPECT_EQ(bodySignTexts[kMercury][kAries],
@@ -159,5 +161,6 @@ TEST(InterpretationTexts, QuotedTextsStandWordForWord) {
   EXPECT_EQ(conjunctionTexts[kMercury][kSun], "Creative powers are best with this conjunction.");
   EXPECT_EQ(conjunctionTexts[kSun][kMoon], "Emotional flare-ups may sap your strength without caution.");
 }
+// clang-format on
 
 }  // namespace

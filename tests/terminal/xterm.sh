@@ -31,6 +31,33 @@ wait_until() {  # DESCRIPTION COMMAND...: polls, 20 s at most
     sleep 0.05
   done
 }
+# xdotool types a letter the keyboard has no key for by lending it a spare
+# key for an instant; on a busy machine xterm may read the key press after
+# the loan ended, and the letter never reaches the program. Such a letter is
+# typed until the form shows it (three tries at most); the report below
+# still checks the whole name as the program kept it.
+occurrences() { grep -aoF -- "$1" "$dir/output" 2>/dev/null | wc -l; }
+type_letter() {
+  local letter=$1 before try tries
+  if [[ $letter == [[:ascii:]] ]]; then
+    LC_ALL=C.UTF-8 xdotool type -- "$letter"
+    return
+  fi
+  before=$(occurrences "$letter")
+  for try in 1 2 3; do
+    [ "$try" -gt 1 ] && echo "xterm: '$letter' did not arrive, typed again" >&2
+    LC_ALL=C.UTF-8 xdotool type -- "$letter"
+    for ((tries = 60; tries > 0; tries--)); do
+      [ "$(occurrences "$letter")" -gt "$before" ] && return 0
+      sleep 0.05
+    done
+  done
+  fail "xdotool could not type '$letter'"
+}
+type_text() {  # TEXT, letter by letter, in UTF-8 whatever the caller's locale
+  local LC_ALL=C.UTF-8 text=$1 i
+  for ((i = 0; i < ${#text}; i++)); do type_letter "${text:i:1}"; done
+}
 wrote() { grep -aqF -- "$1" "$dir/output" 2>/dev/null; }
 # The program has drawn its screen and waits: the log stops growing. (The
 # log holds what the program wrote, cell runs and cursor moves, so text is
@@ -94,7 +121,7 @@ for field in 3 10.30 4 7 2001 40 75; do
   xdotool type "$field"
   xdotool key Return
 done
-xdotool type "José Müllerx"
+type_text "José Müllerx"
 xdotool key BackSpace
 xdotool key alt+c
 wait_until "the report after Alt+C" wrote "Press any key to get first half of chart"
