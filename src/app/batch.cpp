@@ -119,7 +119,10 @@ std::string ZoneOfLine(std::array<std::string, kColumns>& byColumn, BirthZone& z
   const bool isCode = code.size() == 1 && code != "0";
   zone.zoneName = byColumn[kTz];
   if (code.size() > 1) {
-    if (!zone.zoneName.empty()) return "zone and tz both give the zone; leave one empty";
+    // The same zone in both columns says it once.
+    if (!zone.zoneName.empty() && zone.zoneName != code) {
+      return "zone and tz both give the zone; leave one empty";
+    }
     zone.zoneName = code;
   } else if (isCode && !zone.zoneName.empty()) {
     return "zone and tz both give the zone; leave one empty";

@@ -220,22 +220,26 @@ TEST_F(Places, TheBatchTakesPlacesAndZones) {
       "10.30,4,7,1976,B,\"Paris, FR\",Europe/Paris,,48.85,-2.35\n"
       "10.30,4,7,1976,C,,,Europe/Paris,48N51,2E21\n"
       "2.30,27,3,1983,D,Paris\n"
-      "10.30,4,7,1976,E,,,3,40,75\n";
+      "10.30,4,7,1976,E,,,3,40,75\n"
+      "10.30,4,7,1976,F,,Europe/Paris,Europe/Paris,48.85,-2.35\n"
+      "10.30,4,7,1976,G,,Europe/Paris,3,48.85,-2.35\n";
   const Ran run = Arguments({"chart", "--batch", "--jobs", "2"}, input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "starcompass: line 5: 2:30 did not exist in Europe/Paris on 27 March 1983: clocks "
-            "went from 2:00 to 3:00\n");
+            "went from 2:00 to 3:00\n"
+            "starcompass: line 8: zone and tz both give the zone; leave one empty\n");
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1) {
     lines.push_back(run.out.substr(at, end - at + 1));
   }
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   const Ran paris = Chart("10.30", "4", "7", "1976", {"--place", "Paris", "--name", "A"});
   EXPECT_EQ(lines[0], paris.out);
   EXPECT_EQ(Zone(lines[1]), Zone(paris.out));
   EXPECT_EQ(Zone(lines[2]), Zone(paris.out));
   EXPECT_EQ(Zone(lines[3]), "");
+  EXPECT_EQ(Zone(lines[4]), Zone(paris.out));
   const Ran badHeader = Arguments({"chart", "--batch"}, "zone,time,when\n");
   EXPECT_EQ(badHeader.err,
             "starcompass: line 1: the header names an unknown column 'when'; the columns are "

@@ -90,4 +90,18 @@ term_wait_text "$term_menu_text"
 term_send x
 term_wait_ended
 term_stop
+
+# A program without its zone reader says so for a zone by name, and the
+# zone codes and everything else go on.
+mkdir -p "$term_dir/alone"
+cp "$program" "$term_dir/alone/starcompass"
+alone=$term_dir/alone/starcompass
+status=0
+error=$(STARCOMPASS_ZONES= "$alone" chart --tz Europe/Paris --lat 48.85 --lon -2.35 --time 10.30 \
+  --day 4 --month 7 --year 1976 2>&1 >/dev/null) || status=$?
+[ "$status" = 1 ] || term_fail "exit status $status without the zone reader"
+[ "$error" = "starcompass: time zones by name cannot be read: starcompass-zones.so was not found beside the program (is the package libdate-tz3 installed?)" ] ||
+  term_fail "without the zone reader: $error"
+"$alone" chart --zone 3 --lat 40 --lon 75 --time 10.30 --day 4 --month 7 --year 1976 |
+  grep -qF '"julianDay":2442964.104166' || term_fail "zone codes need no zone reader"
 echo "places: all passed"
