@@ -169,6 +169,24 @@ async function Journey(browser, address) {
   await press("Space");
   await WaitPage("the menu", Golden("menu"));
 
+  // Scaled to the window: all 80x25 cells in sight at any size, larger in a
+  // larger window.
+  const widths = [];
+  for (const [width, height] of [[640, 480], [1600, 1000], [1280, 800]]) {
+    await page.setViewport({ width, height });
+    await sleep(300);
+    const box = await page.evaluate(() => {
+      const r = document.querySelector(".xterm-screen").getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
+    });
+    if (box.left < 0 || box.top < 0 || box.right > width || box.bottom > height) {
+      Fail(`the screen does not fit a ${width}x${height} window: ${JSON.stringify(box)}`);
+    }
+    widths.push(box.width);
+  }
+  if (!(widths[0] < widths[2] && widths[2] < widths[1])) Fail(`screen widths ${widths} do not follow the window`);
+  await WaitPage("the menu after resizing", Golden("menu"));
+
   // Idle: on the menu the cursor is hidden; once the widget has finished
   // with the frame (its screen-reader text follows a frame within a second,
   // once), no timer may run at all.
