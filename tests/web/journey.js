@@ -174,15 +174,20 @@ async function Journey(browser, address) {
   const widths = [];
   for (const [width, height] of [[640, 480], [1600, 1000], [1280, 800]]) {
     await page.setViewport({ width, height });
-    await sleep(300);
-    const box = await page.evaluate(() => {
-      const r = document.querySelector(".xterm-screen").getBoundingClientRect();
-      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
-    });
-    if (box.left < 0 || box.top < 0 || box.right > width || box.bottom > height) {
-      Fail(`the screen does not fit a ${width}x${height} window: ${JSON.stringify(box)}`);
+    const until = Date.now() + kTimeoutMs;
+    let last = -1;
+    for (;;) {
+      const box = await page.evaluate(() => {
+        const r = document.querySelector(".xterm-screen").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
+      });
+      const fits = box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;
+      if (fits && box.width === last) break;  // settled
+      if (Date.now() > until) Fail(`the screen does not fit a ${width}x${height} window: ${JSON.stringify(box)}`);
+      last = box.width;
+      await sleep(100);
     }
-    widths.push(box.width);
+    widths.push(last);
   }
   if (!(widths[0] < widths[2] && widths[2] < widths[1])) Fail(`screen widths ${widths} do not follow the window`);
   await WaitPage("the menu after resizing", Golden("menu"));
