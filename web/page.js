@@ -28,7 +28,8 @@
     cols: kColumns, rows: kRows, scrollback: 0, theme,
     fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Consolas, Menlo, "Liberation Mono", monospace',
     fontSize: kBaseFontSize, lineHeight: 1, letterSpacing: 0,
-    // Lines and blocks drawn by the widget itself, so they join without seams.
+    // Lines and blocks drawn by the widget itself (its WebGL renderer, below),
+    // so that they join without seams.
     customGlyphs: true, drawBoldTextInBrightColors: false,
     cursorBlink: false, cursorStyle: "underline",
     // Option on macOS sends Esc before the letter, as Alt does elsewhere.
@@ -49,13 +50,11 @@
     if (event.target !== againButton) term.focus();
   });
 
-  // The widget's WebGL renderer draws lines and blocks itself, so that they
-  // join without seams; it comes with the page and takes over once the first
-  // screen shows. Without WebGL (or if the context is lost) the widget's own
-  // renderer stays.
-  // The renderer is made anew when the device pixel ratio changes (the
-  // browser's zoom, another screen), which it would otherwise draw at the
-  // old scale.
+  // The widget's WebGL renderer comes with the page and takes over once the
+  // first screen shows; without WebGL (or if its context is lost) the widget's
+  // own renderer stays. It is made anew when the device pixel ratio changes
+  // (the browser's zoom, another screen), as it would otherwise go on drawing
+  // at the old scale.
   let webGl = null;
   let webGlRatio = window.devicePixelRatio;
   function LoadWebGlRenderer() {
