@@ -5,7 +5,8 @@
 //
 // For tests and tools: window.starcompass.screenText() gives the 25 rows as
 // the widget shows them; window.starcompass.waitingForKey is true while the
-// program waits for a key; .runs counts the programs started.
+// program waits for a key; .runs counts the programs started; readFile and
+// writeFile reach the program's home folder.
 "use strict";
 (function () {
   const kColumns = 80;
@@ -124,6 +125,15 @@
     runs: 0,
     firstFrameMs: -1,    // from the start of the page to the first frame shown
     lastKeyToFrameMs: -1,
+    // The home folder of the run in progress, as the program sees it.
+    readFile(name) {
+      try {
+        return files.readFile(kHome + "/" + name, { encoding: "utf8" });
+      } catch (error) {
+        return null;  // no such file, or no run yet
+      }
+    },
+    writeFile: (name, text) => files && files.writeFile(kHome + "/" + name, text),
     screenText() {
       const lines = [];
       const buffer = term.buffer.active;
@@ -164,6 +174,7 @@
     // Ends when bytes are typed, or after `milliseconds` (a lone Esc waits
     // that long for what may follow); -1 waits for bytes alone.
     waitForInput(milliseconds) {
+      StoreFiles();
       if (input.length > 0) return Promise.resolve();
       return new Promise((resolve) => {
         let timer = null;
@@ -187,6 +198,7 @@
       return bytes;
     },
     ended() {
+      StoreFiles();
       running = false;
       state.waitingForKey = false;
       term.options.cursorBlink = false;
@@ -194,6 +206,76 @@
       againButton.focus();
     },
   };
+
+  // --- the program's files ------------------------------------------------------
+
+  // What the program writes in its home folder (saved births and the like)
+  // is kept in the browser's own storage for this page (IndexedDB), so it is
+  // there again in the next run and after a reload; nothing leaves the
+  // browser. Stored whenever the program waits for a key or ends, if
+  // anything changed.
+  const kHome = "/home/web_user";  // HOME in the program's file system
+  let files = null;       // the file system of the run in progress
+  let storedState = "";   // the files as last stored: names, sizes, times
+  let storing = false;
+  let storeAgain = false;
+
+  function FilesState(fs) {
+    const names = [];
+    const walk = (folder) => {
+      for (const name of fs.readdir(folder)) {
+        if (name === "." || name === "..") continue;
+        const path = folder + "/" + name;
+        const stat = fs.stat(path);
+        if (fs.isDir(stat.mode)) {
+          walk(path);
+        } else {
+          names.push(`${path} ${stat.size} ${stat.mtime.getTime()}`);
+        }
+      }
+    };
+    walk(kHome);
+    return names.join("\n");
+  }
+
+  function StoreFiles() {
+    if (files === null) return;
+    const fs = files;
+    const now = FilesState(fs);
+    if (now === storedState) return;
+    if (storing) {
+      storeAgain = true;
+      return;
+    }
+    storing = true;
+    fs.syncfs(false, (error) => {
+      storing = false;
+      if (!error) storedState = now;
+      if (storeAgain) {
+        storeAgain = false;
+        StoreFiles();
+      }
+    });
+  }
+
+  // Before main(): the home folder of the run, with what was stored.
+  function MountHome(module) {
+    const fs = module.FS;
+    files = null;
+    try {
+      fs.mount(fs.filesystems.IDBFS, {}, kHome);
+    } catch (error) {
+      return;  // no storage: the files last as long as the run
+    }
+    module.addRunDependency("stored files");
+    fs.syncfs(true, (error) => {
+      if (!error) {
+        files = fs;
+        storedState = FilesState(fs);
+      }
+      module.removeRunDependency("stored files");
+    });
+  }
 
   // --- runs --------------------------------------------------------------------
 
@@ -217,6 +299,7 @@
         return {};
       },
       starcompassPage: page,
+      preRun: [MountHome],
       print: () => {},                   // the closing line, shown on the screen already
       printErr: (line) => console.warn(line),
     }).catch((error) => {

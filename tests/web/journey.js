@@ -1,9 +1,10 @@
 // The web page in headless Chromium, as a user goes through it: splash,
 // title, menu, H, the form, Esc C, every report page, the closing question,
 // a second birth, B, G, L, N, X, "Start again", and browser Alt+X in the
-// form. The report pages read from the widget must equal `starcompass
-// report` of the native program for the same births; the other pages their
-// golden files. While the program waits for a key on a screen without a
+// form; a file in the program's home folder kept for the next run and page.
+// The report pages read from the widget must equal `starcompass report` of
+// the native program for the same births; the other pages their golden
+// files. While the program waits for a key on a screen without a
 // cursor, no timer may fire in the page.
 //
 // Usage: node journey.js SITE_DIR NATIVE_PROGRAM NPM_DIR [--figures]
@@ -206,6 +207,11 @@ async function Journey(browser, address) {
     Fail(`${fired} timer callbacks ran while the menu waited for a key:\n${log}`);
   }
 
+  // A file in the program's home folder (as saved births will be) is kept:
+  // stored when the program next waits, there in the next run and in a new
+  // page.
+  await page.evaluate(() => window.starcompass.writeFile("kept.txt", "kept across runs"));
+
   // Each birth: the form, Esc C, every page of the report, the question.
   for (const birth of births) {
     await press("h");
@@ -266,6 +272,8 @@ async function Journey(browser, address) {
   await press("Space");
   await press("Space");
   await WaitPage("the menu of the second run", Golden("menu"));
+  const keptFile = await page.evaluate(() => window.starcompass.readFile("kept.txt"));
+  if (keptFile !== "kept across runs") Fail(`the home folder's file in the second run: ${keptFile}`);
 
   // The browser's own Alt: Alt+X in the form ends without a report.
   await press("h");
@@ -278,6 +286,16 @@ async function Journey(browser, address) {
   if ((await screen()).includes("Astrological Natal Horoscope")) Fail("a report after Alt+X");
 
   if (problems.length > 0) Fail("the page reported:\n" + problems.join("\n"));
+
+  const second = await browser.newPage();
+  await second.goto(address, { waitUntil: "load" });
+  let keptLater = null;
+  for (const until = Date.now() + kTimeoutMs; Date.now() < until && keptLater === null;) {
+    keptLater = await second.evaluate(() => window.starcompass.readFile("kept.txt"));
+    await sleep(20);
+  }
+  if (keptLater !== "kept across runs") Fail(`the home folder's file in a new page: ${keptLater}`);
+  await second.close();
 
   if (showFigures) {
     // Key to frame: one key, one new page, timed by the page itself.
