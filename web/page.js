@@ -6,7 +6,7 @@
 // For tests and tools: window.starcompass.screenText() gives the 25 rows as
 // the widget shows them; window.starcompass.waitingForKey is true while the
 // program waits for a key; .runs counts the programs started; readFile and
-// writeFile reach the program's home folder.
+// writeFile reach the program's files; .downloads names the files offered.
 "use strict";
 (function () {
   const kColumns = 80;
@@ -93,7 +93,8 @@
   // cell is given a pixel to spare for the renderers' rounding.
   const fontMeasure = (() => {
     const probe = document.createElement("span");
-    probe.style.cssText = "position:absolute;visibility:hidden;white-space:pre;line-height:normal;font-size:100px";
+    probe.style.cssText =
+      "position:absolute;visibility:hidden;white-space:pre;line-height:normal;font-size:100px";
     probe.style.fontFamily = term.options.fontFamily;
     probe.textContent = "W".repeat(kColumns);
     document.body.appendChild(probe);
@@ -125,15 +126,17 @@
     runs: 0,
     firstFrameMs: -1,    // from the start of the page to the first frame shown
     lastKeyToFrameMs: -1,
-    // The home folder of the run in progress, as the program sees it.
-    readFile(name) {
+    downloads: [],       // names of the files offered as downloads
+    // The files of the run in progress, as the program sees them ("/home/
+    // web_user/..." its home folder, "/..." its current folder).
+    readFile(path) {
       try {
-        return files.readFile(kHome + "/" + name, { encoding: "utf8" });
+        return files.readFile(path, { encoding: "utf8" });
       } catch (error) {
         return null;  // no such file, or no run yet
       }
     },
-    writeFile: (name, text) => files && files.writeFile(kHome + "/" + name, text),
+    writeFile: (path, text) => files && files.writeFile(path, text),
     screenText() {
       const lines = [];
       const buffer = term.buffer.active;
@@ -175,6 +178,7 @@
     // that long for what may follow); -1 waits for bytes alone.
     waitForInput(milliseconds) {
       StoreFiles();
+      OfferFiles();
       if (input.length > 0) return Promise.resolve();
       return new Promise((resolve) => {
         let timer = null;
@@ -199,6 +203,7 @@
     },
     ended() {
       StoreFiles();
+      OfferFiles();
       running = false;
       state.waitingForKey = false;
       term.options.cursorBlink = false;
@@ -258,6 +263,40 @@
     });
   }
 
+  // What the program writes in its current folder (a report written to a
+  // file) is offered as a download when the program next waits for a key or
+  // ends: the page's way of writing a file where the user can open it.
+  const kOffered = "/";  // the program's current folder
+  let offeredState = new Map();  // file name -> "size mtime" as last seen
+
+  function CurrentFiles(fs) {
+    const seen = new Map();
+    for (const name of fs.readdir(kOffered)) {
+      const stat = fs.stat(kOffered + name);
+      if (fs.isFile(stat.mode)) seen.set(name, `${stat.size} ${stat.mtime.getTime()}`);
+    }
+    return seen;
+  }
+
+  function OfferFiles() {
+    if (files === null) return;
+    const seen = CurrentFiles(files);
+    for (const [name, version] of seen) {
+      if (offeredState.get(name) === version) continue;
+      const bytes = files.readFile(kOffered + name);
+      const link = document.createElement("a");
+      const type = name.endsWith(".html") ? "text/html" : "application/octet-stream";
+      link.href = URL.createObjectURL(new Blob([bytes], { type }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      URL.revokeObjectURL(link.href);
+      state.downloads.push(name);
+    }
+    offeredState = seen;
+  }
+
   // Before main(): the home folder of the run, with what was stored.
   function MountHome(module) {
     const fs = module.FS;
@@ -272,6 +311,7 @@
       if (!error) {
         files = fs;
         storedState = FilesState(fs);
+        offeredState = CurrentFiles(fs);
       }
       module.removeRunDependency("stored files");
     });
