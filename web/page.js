@@ -291,7 +291,9 @@
       document.body.appendChild(link);
       link.click();
       link.remove();
-      URL.revokeObjectURL(link.href);
+      // Some browsers read the file only after the click has returned.
+      const url = link.href;
+      setTimeout(() => URL.revokeObjectURL(url), 10000);
       state.downloads.push(name);
     }
     offeredState = seen;
