@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds StarCompass I where needed, in build-release/, and starts it in this
-# terminal (`./run.sh web`: in a web page, see scripts/web.sh). cmake --build decides what is out of date; the Debian packages
-# the build needs are checked only when configuring fails.
+# terminal (`./run.sh web`: in a web page, see scripts/web.sh). cmake --build
+# decides what is out of date; the Debian packages the build needs are checked
+# only when configuring fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 # ./run.sh web: the program in a web page, built and served on this machine.

@@ -23,6 +23,9 @@ if ! command -v dpkg-query >/dev/null; then
   if [ "${1:-run}" = test ]; then
     echo "Its tests also need GoogleTest and GoogleMock, Google Benchmark, tmux, clang with libFuzzer, dpkg-dev, xvfb, xterm and xdotool, and for the pictures xmllint, tidy, rsvg-convert, Chromium, pdftotext and the DejaVu fonts." >&2
   fi
+  if [ "${1:-run}" = test ] || [ "${1:-run}" = web ]; then
+    echo "The web page needs Emscripten and node with npm; its tests, Chromium." >&2
+  fi
   echo "On Debian or Ubuntu, as root: apt-get install ${want[*]}" >&2
   echo "Elsewhere, install your system's packages of the same." >&2
   exit 1

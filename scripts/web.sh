@@ -29,8 +29,17 @@ if [ ! -f "$out/wasm/build.ninja" ] && [ ! -f "$out/wasm/Makefile" ]; then
   emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel >"$out/configure.log" 2>&1 ||
     { cat "$out/configure.log" >&2; exit 1; }
 fi
-cmake --build "$out/wasm" -j"$(nproc)" 2>&1 | grep -E --line-buffered '^\[ *[0-9]+%\] (Building|Linking)|error|warning' >&2 || true
-[ "${PIPESTATUS[0]}" -eq 0 ] || { cmake --build "$out/wasm" 2>&1 | tail -n 30 >&2; exit 1; }
+# Only the steps that do something show; the whole log stays in build.log.
+set +e
+cmake --build "$out/wasm" -j"$(nproc)" 2>&1 | tee "$out/build.log" |
+  grep -E --line-buffered '^\[ *[0-9]+%\] (Building|Linking)|warning' >&2
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  cat "$out/build.log" >&2
+  echo "The web build failed; the messages above say why." >&2
+  exit 1
+fi
 
 rm -rf "$site"
 mkdir -p "$site/xterm"

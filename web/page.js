@@ -5,7 +5,8 @@
 //
 // For tests and tools: window.starcompass.screenText() gives the 25 rows as
 // the widget shows them; window.starcompass.waitingForKey is true while the
-// program waits for a key; .runs counts the programs started.
+// program waits for a key; .runs counts the programs started; readFile and
+// writeFile reach the program's files; .downloads names the files offered.
 "use strict";
 (function () {
   const kColumns = 80;
@@ -28,7 +29,8 @@
     cols: kColumns, rows: kRows, scrollback: 0, theme,
     fontFamily: '"DejaVu Sans Mono", "Cascadia Mono", Consolas, Menlo, "Liberation Mono", monospace',
     fontSize: kBaseFontSize, lineHeight: 1, letterSpacing: 0,
-    // Lines and blocks drawn by the widget itself, so they join without seams.
+    // Lines and blocks drawn by the widget itself (its WebGL renderer, below),
+    // so that they join without seams.
     customGlyphs: true, drawBoldTextInBrightColors: false,
     cursorBlink: false, cursorStyle: "underline",
     // Option on macOS sends Esc before the letter, as Alt does elsewhere.
@@ -49,13 +51,11 @@
     if (event.target !== againButton) term.focus();
   });
 
-  // The widget's WebGL renderer draws lines and blocks itself, so that they
-  // join without seams; it comes with the page and takes over once the first
-  // screen shows. Without WebGL (or if the context is lost) the widget's own
-  // renderer stays.
-  // The renderer is made anew when the device pixel ratio changes (the
-  // browser's zoom, another screen), which it would otherwise draw at the
-  // old scale.
+  // The widget's WebGL renderer comes with the page and takes over once the
+  // first screen shows; without WebGL (or if its context is lost) the widget's
+  // own renderer stays. It is made anew when the device pixel ratio changes
+  // (the browser's zoom, another screen), as it would otherwise go on drawing
+  // at the old scale.
   let webGl = null;
   let webGlRatio = window.devicePixelRatio;
   function LoadWebGlRenderer() {
@@ -93,7 +93,8 @@
   // cell is given a pixel to spare for the renderers' rounding.
   const fontMeasure = (() => {
     const probe = document.createElement("span");
-    probe.style.cssText = "position:absolute;visibility:hidden;white-space:pre;line-height:normal;font-size:100px";
+    probe.style.cssText =
+      "position:absolute;visibility:hidden;white-space:pre;line-height:normal;font-size:100px";
     probe.style.fontFamily = term.options.fontFamily;
     probe.textContent = "W".repeat(kColumns);
     document.body.appendChild(probe);
@@ -125,6 +126,17 @@
     runs: 0,
     firstFrameMs: -1,    // from the start of the page to the first frame shown
     lastKeyToFrameMs: -1,
+    downloads: [],       // names of the files offered as downloads
+    // The files of the run in progress, as the program sees them ("/home/
+    // web_user/..." its home folder, "/..." its current folder).
+    readFile(path) {
+      try {
+        return files.readFile(path, { encoding: "utf8" });
+      } catch (error) {
+        return null;  // no such file, or no run yet
+      }
+    },
+    writeFile: (path, text) => files && files.writeFile(path, text),
     screenText() {
       const lines = [];
       const buffer = term.buffer.active;
@@ -165,6 +177,8 @@
     // Ends when bytes are typed, or after `milliseconds` (a lone Esc waits
     // that long for what may follow); -1 waits for bytes alone.
     waitForInput(milliseconds) {
+      StoreFiles();
+      OfferFiles();
       if (input.length > 0) return Promise.resolve();
       return new Promise((resolve) => {
         let timer = null;
@@ -188,6 +202,8 @@
       return bytes;
     },
     ended() {
+      StoreFiles();
+      OfferFiles();
       running = false;
       state.waitingForKey = false;
       term.options.cursorBlink = false;
@@ -195,6 +211,113 @@
       againButton.focus();
     },
   };
+
+  // --- the program's files ------------------------------------------------------
+
+  // What the program writes in its home folder (saved births and the like)
+  // is kept in the browser's own storage for this page (IndexedDB), so it is
+  // there again in the next run and after a reload; nothing leaves the
+  // browser. Stored whenever the program waits for a key or ends, if
+  // anything changed.
+  const kHome = "/home/web_user";  // HOME in the program's file system
+  let files = null;       // the file system of the run in progress
+  let storedState = "";   // the files as last stored: names, sizes, times
+  let storing = false;
+  let storeAgain = false;
+
+  function FilesState(fs) {
+    const names = [];
+    const walk = (folder) => {
+      for (const name of fs.readdir(folder)) {
+        if (name === "." || name === "..") continue;
+        const path = folder + "/" + name;
+        const stat = fs.stat(path);
+        if (fs.isDir(stat.mode)) {
+          walk(path);
+        } else {
+          names.push(`${path} ${stat.size} ${stat.mtime.getTime()}`);
+        }
+      }
+    };
+    walk(kHome);
+    return names.join("\n");
+  }
+
+  function StoreFiles() {
+    if (files === null) return;
+    const fs = files;
+    const now = FilesState(fs);
+    if (now === storedState) return;
+    if (storing) {
+      storeAgain = true;
+      return;
+    }
+    storing = true;
+    fs.syncfs(false, (error) => {
+      storing = false;
+      if (!error) storedState = now;
+      if (storeAgain) {
+        storeAgain = false;
+        StoreFiles();
+      }
+    });
+  }
+
+  // What the program writes in its current folder (a report written to a
+  // file) is offered as a download when the program next waits for a key or
+  // ends: the page's way of writing a file where the user can open it.
+  const kOffered = "/";  // the program's current folder
+  let offeredState = new Map();  // file name -> "size mtime" as last seen
+
+  function CurrentFiles(fs) {
+    const seen = new Map();
+    for (const name of fs.readdir(kOffered)) {
+      const stat = fs.stat(kOffered + name);
+      if (fs.isFile(stat.mode)) seen.set(name, `${stat.size} ${stat.mtime.getTime()}`);
+    }
+    return seen;
+  }
+
+  function OfferFiles() {
+    if (files === null) return;
+    const seen = CurrentFiles(files);
+    for (const [name, version] of seen) {
+      if (offeredState.get(name) === version) continue;
+      const bytes = files.readFile(kOffered + name);
+      const link = document.createElement("a");
+      const type = name.endsWith(".html") ? "text/html" : "application/octet-stream";
+      link.href = URL.createObjectURL(new Blob([bytes], { type }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      // Some browsers read the file only after the click has returned.
+      const url = link.href;
+      setTimeout(() => URL.revokeObjectURL(url), 10000);
+      state.downloads.push(name);
+    }
+    offeredState = seen;
+  }
+
+  // Before main(): the home folder of the run, with what was stored.
+  function MountHome(module) {
+    const fs = module.FS;
+    files = null;
+    try {
+      fs.mount(fs.filesystems.IDBFS, {}, kHome);
+    } catch (error) {
+      return;  // no storage: the files last as long as the run
+    }
+    module.addRunDependency("stored files");
+    fs.syncfs(true, (error) => {
+      if (!error) {
+        files = fs;
+        storedState = FilesState(fs);
+        offeredState = CurrentFiles(fs);
+      }
+      module.removeRunDependency("stored files");
+    });
+  }
 
   // --- runs --------------------------------------------------------------------
 
@@ -218,6 +341,7 @@
         return {};
       },
       starcompassPage: page,
+      preRun: [MountHome],
       print: () => {},                   // the closing line, shown on the screen already
       printErr: (line) => console.warn(line),
     }).catch((error) => {

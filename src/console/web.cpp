@@ -14,10 +14,10 @@
 
 #include "console/console.h"
 
-// The page's side, in web/page.js: StarCompassPage.present(text, cursorShown),
-// .waitForInput(milliseconds) (a promise: bytes typed, or the time is up;
-// -1 waits for bytes alone), .takeInput() (the bytes typed since, as UTF-8)
-// and .ended().
+// The page's side (web/page.js), handed to each run as Module.starcompassPage:
+// present(text, cursorShown), waitForInput(milliseconds) (a promise: bytes
+// typed, or the time is up; -1 waits for bytes alone), takeInput() (the bytes
+// typed since, UTF-8) and ended().
 // clang-format off
 EM_JS(void, PresentOnPage, (const char* text, int cursorShown), {
   Module.starcompassPage.present(UTF8ToString(text), cursorShown !== 0);

@@ -1,9 +1,11 @@
 // The web page in headless Chromium, as a user goes through it: splash,
 // title, menu, H, the form, Esc C, every report page, the closing question,
 // a second birth, B, G, L, N, X, "Start again", and browser Alt+X in the
-// form. The report pages read from the widget must equal `starcompass
-// report` of the native program for the same births; the other pages their
-// golden files. While the program waits for a key on a screen without a
+// form; a file in the program's home folder kept for the next run and page,
+// one in its current folder offered as a download.
+// The report pages read from the widget must equal `starcompass report` of
+// the native program for the same births; the other pages their golden
+// files. While the program waits for a key on a screen without a
 // cursor, no timer may fire in the page.
 //
 // Usage: node journey.js SITE_DIR NATIVE_PROGRAM NPM_DIR [--figures]
@@ -169,6 +171,29 @@ async function Journey(browser, address) {
   await press("Space");
   await WaitPage("the menu", Golden("menu"));
 
+  // Scaled to the window: all 80x25 cells in sight at any size, larger in a
+  // larger window.
+  const widths = [];
+  for (const [width, height] of [[640, 480], [1600, 1000], [1280, 800]]) {
+    await page.setViewport({ width, height });
+    const until = Date.now() + kTimeoutMs;
+    let last = -1;
+    for (;;) {
+      const box = await page.evaluate(() => {
+        const r = document.querySelector(".xterm-screen").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
+      });
+      const fits = box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;
+      if (fits && box.width === last) break;  // settled
+      if (Date.now() > until) Fail(`the screen does not fit a ${width}x${height} window: ${JSON.stringify(box)}`);
+      last = box.width;
+      await sleep(100);
+    }
+    widths.push(last);
+  }
+  if (!(widths[0] < widths[2] && widths[2] < widths[1])) Fail(`screen widths ${widths} do not follow the window`);
+  await WaitPage("the menu after resizing", Golden("menu"));
+
   // Idle: on the menu the cursor is hidden; once the widget has finished
   // with the frame (its screen-reader text follows a frame within a second,
   // once), no timer may run at all.
@@ -182,6 +207,11 @@ async function Journey(browser, address) {
     const log = await page.evaluate(() => window.timerLog.slice(-5).join("\n"));
     Fail(`${fired} timer callbacks ran while the menu waited for a key:\n${log}`);
   }
+
+  // A file in the program's home folder (as saved births will be) is kept:
+  // stored when the program next waits, there in the next run and in a new
+  // page.
+  await page.evaluate(() => window.starcompass.writeFile("/home/web_user/kept.txt", "kept across runs"));
 
   // Each birth: the form, Esc C, every page of the report, the question.
   for (const birth of births) {
@@ -218,6 +248,19 @@ async function Journey(browser, address) {
     await press("Enter");
     await WaitPage("the menu after the report", Golden("menu"));
   }
+  // A file the program writes in its current folder (as a report written
+  // to a file will be) is offered as a download once the program waits again.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "starcompass-downloads-"));
+  const browserSession = await browser.target().createCDPSession();
+  const downloaded = [];
+  browserSession.on("Browser.downloadWillBegin", (event) => downloaded.push(event.suggestedFilename));
+  browserSession.on("Browser.downloadProgress", (event) => {
+    if (event.state === "completed") downloaded.push(event.guid);
+  });
+  await browserSession.send("Browser.setDownloadBehavior",
+                            { behavior: "allowAndName", downloadPath: downloads, eventsEnabled: true });
+  await page.evaluate(() => window.starcompass.writeFile("/Independence Day.html", "<p>the report</p>\n"));
+
   // The information pages, every one golden, and back to the menu.
   const sides = { b: ["background_1", "background_2", "background_3", "background_4"],
                   g: ["glossary_1", "glossary_2", "glossary_3"],
@@ -231,6 +274,14 @@ async function Journey(browser, address) {
     await WaitPage("the menu after the pages", Golden("menu"));
   }
 
+  for (const until = Date.now() + kTimeoutMs; downloaded.length < 2 && Date.now() < until;) await sleep(20);
+  if (downloaded[0] !== "Independence Day.html" || downloaded.length !== 2) {
+    Fail(`downloads: ${JSON.stringify(downloaded)}`);
+  }
+  const content = fs.readFileSync(path.join(downloads, downloaded[1]), "utf8");
+  fs.rmSync(downloads, { recursive: true, force: true });
+  if (content !== "<p>the report</p>\n") Fail(`the download holds ${JSON.stringify(content)}`);
+
   // X: the program ends; the page says so and offers to start again.
   await press("x");
   await page.waitForSelector("#ended:not([hidden])", { timeout: kTimeoutMs });
@@ -243,6 +294,8 @@ async function Journey(browser, address) {
   await press("Space");
   await press("Space");
   await WaitPage("the menu of the second run", Golden("menu"));
+  const keptFile = await page.evaluate(() => window.starcompass.readFile("/home/web_user/kept.txt"));
+  if (keptFile !== "kept across runs") Fail(`the home folder's file in the second run: ${keptFile}`);
 
   // The browser's own Alt: Alt+X in the form ends without a report.
   await press("h");
@@ -255,6 +308,16 @@ async function Journey(browser, address) {
   if ((await screen()).includes("Astrological Natal Horoscope")) Fail("a report after Alt+X");
 
   if (problems.length > 0) Fail("the page reported:\n" + problems.join("\n"));
+
+  const second = await browser.newPage();
+  await second.goto(address, { waitUntil: "load" });
+  let keptLater = null;
+  for (const until = Date.now() + kTimeoutMs; Date.now() < until && keptLater === null;) {
+    keptLater = await second.evaluate(() => window.starcompass.readFile("/home/web_user/kept.txt"));
+    await sleep(20);
+  }
+  if (keptLater !== "kept across runs") Fail(`the home folder's file in a new page: ${keptLater}`);
+  await second.close();
 
   if (showFigures) {
     // Key to frame: one key, one new page, timed by the page itself.
