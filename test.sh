@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds StarCompass I and runs every test, each stage in a build folder of
-# its own so that each rebuilds only what changed:
+# Checks the sources' layout, builds StarCompass I and runs every test, each
+# stage in a build folder of its own so that each rebuilds only what changed:
 #   build-test/  unit and golden tests, the real-terminal tests in tmux, and
 #                the benchmarks built (not run);
 #   build-asan/  the unit and golden tests again under AddressSanitizer and
@@ -20,6 +20,9 @@ stage() { echo "== $* ($((SECONDS - started)) s so far)"; }
 # The tests must not see a copy installed on this machine: each test build's
 # own data folder is one that is never installed into.
 configure() { cmake -S . -B "$1" -DCMAKE_INSTALL_PREFIX="$PWD/$1/never-installed" "${@:2}" >/dev/null; }
+
+stage "every C++ source laid out as .clang-format says"
+scripts/format.sh --check
 
 stage "build and test (optimised, with line numbers)"
 configure build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \

@@ -62,7 +62,12 @@ void BM_ChartBatch(benchmark::State& state) {
   std::fclose(out);
   std::fclose(in);
 }
-BENCHMARK(BM_ChartBatch)->ArgName("jobs")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartBatch)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

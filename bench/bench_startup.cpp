@@ -63,7 +63,8 @@ FirstByte StartToFirstByte(const std::string& program, const std::string& direct
   }
   pollfd output{master, POLLIN, 0};
   result.arrived = poll(&output, 1, 5000) == 1 && (output.revents & POLLIN) != 0;
-  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // The first field: nanoseconds on a CPU.
   std::ifstream schedstat("/proc/" + std::to_string(child) + "/schedstat");
   double nanoseconds = 0;

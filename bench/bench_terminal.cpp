@@ -86,9 +86,9 @@ class MeteredBackend final : public ConsoleBackend {
 
 struct Run {
   std::vector<Step> steps;
-  bool ended = false;     // the program came to its end with the last key
-  double startup = 0;     // seconds from opening the terminal to the first key wait
-  double paused = 0;      // of which the first screen's effect paused
+  bool ended = false;  // the program came to its end with the last key
+  double startup = 0;  // seconds from opening the terminal to the first key wait
+  double paused = 0;   // of which the first screen's effect paused
 };
 
 // The program from start-up until its keys run out, or until it ends.
@@ -121,8 +121,9 @@ std::vector<ScriptKey> HoroscopeKeys() {
                                  {" ", "menu", StepKind::other},
                                  {"h", "entry form", StepKind::other}};
   const auto field = [&](std::string_view text, bool enter = true) {
-    for (const char c : text) keys.push_back({std::string(1, c), "form: typed '" + std::string(1, c) + "'",
-                                              StepKind::formCharacter});
+    for (const char c : text)
+      keys.push_back(
+          {std::string(1, c), "form: typed '" + std::string(1, c) + "'", StepKind::formCharacter});
     if (enter) keys.push_back({"\r", "form: Enter, next field", StepKind::other});
   };
   field("3");      // zone: EDT
@@ -134,10 +135,10 @@ std::vector<ScriptKey> HoroscopeKeys() {
   field("75");     // longitude
   field("Independence Day", false);
   keys.push_back({"\033c", "report: header (Alt+C)", StepKind::reportPage});
-  for (const char* page : {"wheel, upper half", "wheel, lower half", "geocentric data",
-                           "heliocentric data", "moon phase", "reading 1", "reading 2",
-                           "reading 3", "ascendant", "pairs", "table of aspects",
-                           "table of houses", "closing question"}) {
+  for (const char* page :
+       {"wheel, upper half", "wheel, lower half", "geocentric data", "heliocentric data",
+        "moon phase", "reading 1", "reading 2", "reading 3", "ascendant", "pairs",
+        "table of aspects", "table of houses", "closing question"}) {
     keys.push_back({" ", std::string("report: ") + page, StepKind::reportPage});
   }
   keys.push_back({"n", "closing question: n", StepKind::other});

@@ -33,7 +33,8 @@ class CountingBackend : public ConsoleBackend {
 
  private:
   void Count(const ScreenModel& screen) {
-    for (std::size_t k = 0; k < screen.cells.size(); ++k) changedCells += screen.cells[k] != last_.cells[k];
+    for (std::size_t k = 0; k < screen.cells.size(); ++k)
+      changedCells += screen.cells[k] != last_.cells[k];
     last_ = screen;
   }
   ConsoleBackend& inner_;
@@ -44,7 +45,9 @@ PseudoTerminal terminal;
 CountingBackend* counting = nullptr;
 LibraryArray library;
 
-int RecordStart(const char* name) { return library[static_cast<std::size_t>(FindScreen(name, library)) * 7]; }
+int RecordStart(const char* name) {
+  return library[static_cast<std::size_t>(FindScreen(name, library)) * 7];
+}
 
 void Effect(benchmark::State& state) {
   const int effect = static_cast<int>(state.range(0));
@@ -66,7 +69,8 @@ void Effect(benchmark::State& state) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["bytes"] = static_cast<double>(bytes) / runs;
   state.counters["cells_changed"] = static_cast<double>(cells) / runs;
-  state.counters["bytes_per_cell"] = cells > 0 ? static_cast<double>(bytes) / static_cast<double>(cells) : 0;
+  state.counters["bytes_per_cell"] =
+      cells > 0 ? static_cast<double>(bytes) / static_cast<double>(cells) : 0;
 }
 BENCHMARK(Effect)->DenseRange(0, 11)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -33,14 +33,22 @@ void HoroscopePath();
 // so that two typed digits keep the century the screen shows.
 struct EntryField {
   int row;
-  int firstColumn;     // where the field's text starts
-  int length;          // characters read back
-  int firstEditable;   // columns the cursor can reach
+  int firstColumn;    // where the field's text starts
+  int length;         // characters read back
+  int firstEditable;  // columns the cursor can reach
   int lastEditable;
-  int firstLanding;    // leftmost column on arrival from another row
+  int firstLanding;  // leftmost column on arrival from another row
 };
-enum EntryFieldIndex { kZoneField, kTimeField, kDayField, kMonthField, kYearField,
-                       kLatitudeField, kLongitudeField, kNameField };
+enum EntryFieldIndex {
+  kZoneField,
+  kTimeField,
+  kDayField,
+  kMonthField,
+  kYearField,
+  kLatitudeField,
+  kLongitudeField,
+  kNameField
+};
 inline constexpr std::array<EntryField, 8> entryFields = {{
     {13, 39, 1, 39, 39, 39},   // time-zone code
     {14, 39, 5, 39, 43, 39},   // birth time, hours "." minutes

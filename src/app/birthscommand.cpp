@@ -35,8 +35,8 @@ std::string ZoneAsOffset(SavedBirth& birth, const FieldTexts& texts, const Birth
   const double minutes = -*horoscope.birth.zoneOffsetDays * 1440;  // east of Greenwich positive
   const long whole = std::lround(minutes);
   char offset[48];
-  std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", whole < 0 ? '-' : '+', std::labs(whole) / 60,
-                std::labs(whole) % 60);
+  std::snprintf(offset, sizeof offset, "%c%02ld:%02ld", whole < 0 ? '-' : '+',
+                std::labs(whole) / 60, std::labs(whole) % 60);
   notes.push_back("its zone " + zone.zoneName + " is written as its offset at the birth, UTC" +
                   offset + " (" + horoscope.birth.zoneAbbreviation + ")" +
                   (minutes != static_cast<double>(whole) ? ", to the nearest minute" : ""));

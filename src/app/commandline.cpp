@@ -13,9 +13,9 @@
 
 #include "commandline.h"
 #include "fieldcheck.h"
+#include "picture/picture.h"
 #include "places.h"
 #include "savedbirths.h"
-#include "picture/picture.h"
 
 namespace {
 

@@ -24,9 +24,9 @@ constexpr const char* kClosingLine = " Thank you for using Orrery House software
 struct ShellState {
   std::vector<std::uint16_t> library;
   int displayStatus = 0;
-  int displayOptions = 0;  // never set here: each display leaves its own value
-  int attributeMode = 0;   // cells shown as stored
-  bool ended = false;      // EndProgram has run
+  int displayOptions = 0;      // never set here: each display leaves its own value
+  int attributeMode = 0;       // cells shown as stored
+  bool ended = false;          // EndProgram has run
   std::string libraryProblem;  // why the pictures stayed blank, for stderr at the end
   std::string libraryNotice;   // the same in one line, at the foot of the first screens
 } shell;

@@ -49,7 +49,8 @@ void PutChar(std::uint8_t ch) {
     pendingWrap = false;
     NewRow();
   }
-  screen.At(screen.cursorRow, screen.cursorColumn) = Cell{ch, static_cast<std::uint8_t>(CurrentAttribute())};
+  screen.At(screen.cursorRow, screen.cursorColumn) =
+      Cell{ch, static_cast<std::uint8_t>(CurrentAttribute())};
   if (screen.cursorColumn == kScreenColumns) {
     pendingWrap = true;
   } else {
@@ -96,8 +97,8 @@ void ClearScreen() {
 // the program (cleanly, through ConsoleError) before anything is written.
 void SetColor(int foreground, int background) {
   if (foreground < 0 || foreground > 31 || background < 0 || background > 7) {
-    throw ConsoleError("SetColor(" + std::to_string(foreground) + ", " + std::to_string(background) +
-                       "): colour out of range");
+    throw ConsoleError("SetColor(" + std::to_string(foreground) + ", " +
+                       std::to_string(background) + "): colour out of range");
   }
   screen.foreground = foreground;
   screen.background = background;
@@ -266,9 +267,7 @@ void PutCell(int row, int column, Cell cell) {
 void Pause(double seconds) { backend->Pause(screen, seconds); }
 int DisplayRows() { return backend->DisplayRows(); }
 
-std::string ExtendedKey(int scanCode) {
-  return std::string(1, '\0') + static_cast<char>(scanCode);
-}
+std::string ExtendedKey(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
 
 std::string CharacterKey(int altScanCode, std::uint8_t cell) {
   return ExtendedKey(altScanCode) + static_cast<char>(cell);

@@ -188,10 +188,9 @@ constexpr char kCtrlL = '\x0c';
 // screen can show is a CharacterKey, which for U+00C1 to U+00DA and U+00E1
 // to U+00FA also names Alt+letter (the letter with its eighth bit set, as
 // xterm sends it); the rest of that range is Alt+letter alone; other
-// characters and bytes that cannot be UTF-8 are ignored. Otherwise each such byte is the 8-bit meta form of
-// Alt+(the byte without that bit). Alt+letter also arrives as Esc + letter
-// within the Esc delay, as CSI-u ("Esc [ 99;3u") and as xterm's
-// modifyOtherKeys ("Esc [ 27;3;99~").
+// characters and bytes that cannot be UTF-8 are ignored. Otherwise each such byte is the 8-bit meta
+// form of Alt+(the byte without that bit). Alt+letter also arrives as Esc + letter within the Esc
+// delay, as CSI-u ("Esc [ 99;3u") and as xterm's modifyOtherKeys ("Esc [ 27;3;99~").
 class KeyDecoder {
  public:
   explicit KeyDecoder(double escapeDelay = EscapeDelay(), bool utf8Input = true)
@@ -208,7 +207,7 @@ class KeyDecoder {
   void Decode(double now);
   double delay_;
   bool utf8Input_;
-  std::string held_;  // bytes not decoded yet: the start of a key
+  std::string held_;        // bytes not decoded yet: the start of a key
   bool timedHold_ = false;  // held_ waits for the Esc delay to end
   double lastArrival_ = 0;
   std::vector<std::string> ready_;  // decoded keys, oldest first

@@ -95,10 +95,10 @@ char Cp437ToLineDrawing(std::uint8_t code) {
     std::u32string_view glyphs;
     char letter;
   } kLetters[] = {
-      {U"─═", 'q'},   {U"│║", 'x'},   {U"┌╔╒╓", 'l'}, {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
-      {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'}, {U"┤╣╡╢", 'u'}, {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
-      {U"┼╬╪╫", 'n'}, {U"░▒▓", 'a'},  {U"█▀▄▌▐", '0'},    {U"°", 'f'},    {U"±", 'g'},
-      {U"≤", 'y'},    {U"≥", 'z'},    {U"π", '{'},    {U"·∙", '~'},
+      {U"─═", 'q'},   {U"│║", 'x'},   {U"┌╔╒╓", 'l'},  {U"┐╗╕╖", 'k'}, {U"└╚╘╙", 'm'},
+      {U"┘╝╛╜", 'j'}, {U"├╠╞╟", 't'}, {U"┤╣╡╢", 'u'},  {U"┬╦╤╥", 'w'}, {U"┴╩╧╨", 'v'},
+      {U"┼╬╪╫", 'n'}, {U"░▒▓", 'a'},  {U"█▀▄▌▐", '0'}, {U"°", 'f'},    {U"±", 'g'},
+      {U"≤", 'y'},    {U"≥", 'z'},    {U"π", '{'},     {U"·∙", '~'},
   };
   if (code < 0x80) return '\0';
   for (const auto& entry : kLetters) {
@@ -139,7 +139,8 @@ std::string ScreenText(const ScreenModel& screen, int rows) {
   std::string text;
   for (int row = 1; row <= rows; ++row) {
     if (row > 1) text += '\n';
-    for (int column = 1; column <= kScreenColumns; ++column) AppendUtf8(text, kUnicode[screen.At(row, column).ch]);
+    for (int column = 1; column <= kScreenColumns; ++column)
+      AppendUtf8(text, kUnicode[screen.At(row, column).ch]);
   }
   return text;
 }

@@ -144,7 +144,8 @@ std::optional<Step> ModifiedCharacter(std::string_view sequence) {
     return Skip(length);
   }
   if ((mask & 2) != 0) return AltKey(length, static_cast<char>(code));
-  if (code == 13 || code == 9 || code == 27) return Key(length, std::string(1, static_cast<char>(code)));
+  if (code == 13 || code == 9 || code == 27)
+    return Key(length, std::string(1, static_cast<char>(code)));
   if (code == 8 || code == 127) return Key(length, "\b");
   if (code >= 32) return Key(length, std::string(1, static_cast<char>(code)));
   return Skip(length);

@@ -30,12 +30,14 @@ Digits RoundedDigits(double magnitude, int significant) {
   const std::size_t e = text.find('e');
   std::string all = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
   int exponent = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                  exponent);
 
   std::string digits = all.substr(0, static_cast<std::size_t>(significant));
   if (all[static_cast<std::size_t>(significant)] >= '5') {
     int i = significant - 1;
-    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+      digits[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
       digits.insert(digits.begin(), '1');
       digits.pop_back();
@@ -67,7 +69,8 @@ std::string PlainText(double value, int significant, char exponentLetter) {
     } else if (p >= k) {
       text += digits + std::string(static_cast<std::size_t>(p - k), '0');
     } else {
-      text += digits.substr(0, static_cast<std::size_t>(p)) + "." + digits.substr(static_cast<std::size_t>(p));
+      text += digits.substr(0, static_cast<std::size_t>(p)) + "." +
+              digits.substr(static_cast<std::size_t>(p));
     }
     return text;
   }
@@ -91,7 +94,8 @@ std::pair<std::string, std::string> FixedDigits(double magnitude, int places) {
   std::string number = whole + fraction;
   if (up) {
     int i = static_cast<int>(number.size()) - 1;
-    while (i >= 0 && number[static_cast<std::size_t>(i)] == '9') number[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && number[static_cast<std::size_t>(i)] == '9')
+      number[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
       number.insert(number.begin(), '1');
     } else {
@@ -170,7 +174,8 @@ std::string FormattedText(std::string_view numericTemplate, double value) {
   } else {
     text.insert(0, width - text.size(), ' ');
   }
-  return std::string(numericTemplate.substr(0, start)) + text + std::string(numericTemplate.substr(end));
+  return std::string(numericTemplate.substr(0, start)) + text +
+         std::string(numericTemplate.substr(end));
 }
 
 double TextToNumber(std::string_view text) {
@@ -203,7 +208,8 @@ double TextToNumber(std::string_view text) {
   }
   if (!seenDigit) return 0;
   // An exponent with no digits is no exponent.
-  while (!number.empty() && (number.back() == 'e' || number.back() == '+' || number.back() == '-')) {
+  while (!number.empty() &&
+         (number.back() == 'e' || number.back() == '+' || number.back() == '-')) {
     number.pop_back();
   }
   const char* first = number.data();

@@ -304,8 +304,11 @@ void GiveTerminalBack(SCREEN* terminal) {
 class TerminalBackend final : public ConsoleBackend {
  public:
   TerminalBackend(SCREEN* terminal, bool utf8)
-      : terminal_(terminal), utf8_(utf8), lineDrawing_(!LineDrawingLetters().empty()),
-        blockLetter_(BlockLetter(LineDrawingLetters())), decoder_(EscapeDelay(), utf8) {
+      : terminal_(terminal),
+        utf8_(utf8),
+        lineDrawing_(!LineDrawingLetters().empty()),
+        blockLetter_(BlockLetter(LineDrawingLetters())),
+        decoder_(EscapeDelay(), utf8) {
     colourMode_ = StartColours();
   }
   SCREEN* terminal() const { return terminal_; }
@@ -474,9 +477,7 @@ class TerminalBackend final : public ConsoleBackend {
     attributes = (attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
     pair = 0;
     switch (colourMode_) {
-      case ColourMode::sixteen:
-        pair = PairNumber(foreground, background, 16);
-        break;
+      case ColourMode::sixteen: pair = PairNumber(foreground, background, 16); break;
       case ColourMode::eight:
         pair = PairNumber(foreground & 7, background, 8);
         if (foreground >= 8) attributes |= A_BOLD;  // bold shows as bright
@@ -519,12 +520,12 @@ class TerminalBackend final : public ConsoleBackend {
   // between its phrases first and then between words, never inside one.
   void ShowSizeMessage(int rowsNeeded) {
     if (messageShown_ && messageLines_ == LINES && messageColumns_ == COLS) return;
-    const std::vector<std::string> lines = WrapText(
-        {"StarCompass I needs " + std::to_string(kColumnsNeeded) + "x" +
-             std::to_string(rowsNeeded) + ";",
-         "this window is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
-         "Enlarge it, or press Ctrl+C to quit."},
-        COLS);
+    const std::vector<std::string> lines =
+        WrapText({"StarCompass I needs " + std::to_string(kColumnsNeeded) + "x" +
+                      std::to_string(rowsNeeded) + ";",
+                  "this window is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".",
+                  "Enlarge it, or press Ctrl+C to quit."},
+                 COLS);
     // Grey on black, like a terminal before the program started.
     attr_t attributes = A_NORMAL;
     short pair = 0;
@@ -538,8 +539,8 @@ class TerminalBackend final : public ConsoleBackend {
     const int top = std::max(0, (LINES - count) / 2);
     for (int i = 0; i < count && top + i < LINES; ++i) {
       const int width = static_cast<int>(lines[static_cast<std::size_t>(i)].size());
-      mvaddnstr(top + i, std::max(0, (COLS - width) / 2), lines[static_cast<std::size_t>(i)].c_str(),
-                COLS);
+      mvaddnstr(top + i, std::max(0, (COLS - width) / 2),
+                lines[static_cast<std::size_t>(i)].c_str(), COLS);
     }
     ShowCursor(false);
     clearok(curscr, TRUE);

@@ -22,8 +22,8 @@ const SineCosine kFixedObliquity = ObliquitySineCosine(kDegreesPerRadian);
 AscendantWork ComputeAscendant(const BirthData& birth, ChartRecord& chart) {
   const double degreesPerRadian = chart.degreesPerRadian;
   const SineCosine obliquity = degreesPerRadian == kDegreesPerRadian
-                                    ? kFixedObliquity
-                                    : ObliquitySineCosine(degreesPerRadian);
+                                   ? kFixedObliquity
+                                   : ObliquitySineCosine(degreesPerRadian);
   AscendantWork w;
   w.ramcDegrees = static_cast<float>(static_cast<double>(chart.localSiderealTime) * 360 / 24);
   const double ramc = w.ramcDegrees / degreesPerRadian;

@@ -78,17 +78,17 @@ constexpr ElementTable kNodeLongitude = {{
 
 // Semi-major axis a, AU.
 constexpr std::array<double, 11> kSemiMajorAxis = {
-    0,                    // (no body 0)
-    Single(0.3870986f),   // 1 Mercury
-    Single(0.7233316f),   // 2 Venus
-    1.5236883,            // 3 Mars
-    Single(5.202561f),    // 4 Jupiter
-    Single(9.554746f),    // 5 Saturn
-    Single(19.21814f),    // 6 Uranus
-    Single(30.10957f),    // 7 Neptune
-    Single(39.43871f),    // 8 Pluto
-    0,                    // (Sun)
-    0,                    // (Moon)
+    0,                   // (no body 0)
+    Single(0.3870986f),  // 1 Mercury
+    Single(0.7233316f),  // 2 Venus
+    1.5236883,           // 3 Mars
+    Single(5.202561f),   // 4 Jupiter
+    Single(9.554746f),   // 5 Saturn
+    Single(19.21814f),   // 6 Uranus
+    Single(30.10957f),   // 7 Neptune
+    Single(39.43871f),   // 8 Pluto
+    0,                   // (Sun)
+    0,                   // (Moon)
 };
 
 void LoadColumn(const ElementTable& table, ElementColumn& column) {

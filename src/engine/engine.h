@@ -28,14 +28,14 @@ using BodyArrayF = std::array<float, kBodies + 1>;
 // single precision, converted as they stand (no range checks). The engine
 // only reads it.
 struct BirthData {
-  float zone = 0;         // 1 GMT 2 EST 3 EDT 4 CST 5 CDT 6 MST 7 MDT 8 PST 9 PDT
-  float hour = 0;         // whole hours of the local clock time
-  float minute = 0;       // minutes of the local clock time, as typed
-  float day = 0;          // day of month, as typed
-  float month = 0;        // 1..12
-  float year = 0;         // four digits
-  float latitude = 0;     // degrees, north positive
-  float longitude = 0;    // degrees, west positive, east negative
+  float zone = 0;                           // 1 GMT 2 EST 3 EDT 4 CST 5 CDT 6 MST 7 MDT 8 PST 9 PDT
+  float hour = 0;                           // whole hours of the local clock time
+  float minute = 0;                         // minutes of the local clock time, as typed
+  float day = 0;                            // day of month, as typed
+  float month = 0;                          // 1..12
+  float year = 0;                           // four digits
+  float latitude = 0;                       // degrees, north positive
+  float longitude = 0;                      // degrees, west positive, east negative
   std::string name = std::string(20, ' ');  // exactly the 20 characters shown
 
   // The zone of a place or one given by name, beside the codes. Set by whoever
@@ -93,19 +93,18 @@ struct ChartRecord {
   BodyArrayD helioLongitude{};  // heliocentric ecliptic longitude, 1..8
   BodyArrayD eccentricity{};    // orbital eccentricity; [10] the Moon's orbit
   double earthEccentricity = 0;
-  double moonLongitude = 0;     // before the final normalisation, about -9.1..369.1
-  double julianDay = 0;         // Julian Day of the birth instant (UT)
-  BodyArrayD inclination{};     // inclination to the ecliptic; [10] the Moon's orbit
+  double moonLongitude = 0;        // before the final normalisation, about -9.1..369.1
+  double julianDay = 0;            // Julian Day of the birth instant (UT)
+  BodyArrayD inclination{};        // inclination to the ecliptic; [10] the Moon's orbit
   double earthHelioLongitude = 0;  // sunTrueLongitude +- 180
 
   // Houses, aspects, oppositions and conjunctions, from the positions above.
-  bool hasHouses = false;       // false beyond 66 degrees of latitude: cusps stay zero
+  bool hasHouses = false;  // false beyond 66 degrees of latitude: cusps stay zero
   HouseCusps houses;
   PairTable<std::string_view> aspectCodes{};  // by aspect position, i < j: "Co" .. "Op", "-"
-  PairTable<bool> inOpposition{};   // by BodyIndex, r < s
-  PairTable<bool> inConjunction{};  // by BodyIndex, r < s
+  PairTable<bool> inOpposition{};             // by BodyIndex, r < s
+  PairTable<bool> inConjunction{};            // by BodyIndex, r < s
 };
-
 
 // Constants written with up to seven significant digits are single-precision
 // values, even where they enter double arithmetic: Single(0.0003025f) is
@@ -129,11 +128,11 @@ using ElementColumn = std::array<ElementPolynomial, 11>;  // by BodyIndex, 1..8 
 // Working coefficient arrays of the planets' orbital elements, reloaded from
 // the constant tables each time a horoscope is started.
 struct ElementTables {
-  ElementColumn meanLongitude{};  // L, degrees (Pluto: c0 only)
-  ElementColumn meanAnomaly{};    // M, degrees (Mercury to Saturn only)
-  ElementColumn eccentricity{};   // e
-  ElementColumn inclination{};    // i, degrees
-  ElementColumn nodeLongitude{};  // ascending node, degrees
+  ElementColumn meanLongitude{};           // L, degrees (Pluto: c0 only)
+  ElementColumn meanAnomaly{};             // M, degrees (Mercury to Saturn only)
+  ElementColumn eccentricity{};            // e
+  ElementColumn inclination{};             // i, degrees
+  ElementColumn nodeLongitude{};           // ascending node, degrees
   std::array<double, 11> semiMajorAxis{};  // a, AU, constant
 };
 
@@ -152,13 +151,13 @@ double EvaluateElement(const ElementPolynomial& x, double t);
 // fraction, may pass the month's end), julianDay, centuries,
 // localSiderealTime and degreesPerRadian (the one place it is set).
 struct TimeScales {
-  float clockTime = 0;             // hours.minutes, 10.30 for 10 h 30 min
-  float shiftedYear = 0;           // year, less one in January and February
-  float shiftedMonth = 0;          // month, 13 and 14 for January and February
-  double centuryA = 0;             // floor(shiftedYear / 100)
-  double gregorianB = 0;           // 2 - A + floor(A / 4), applied to every date
-  double julianDayAt0h = 0;        // JD at 0 h UT of the UT date
-  double centuriesAt0h = 0;        // T of julianDayAt0h
+  float clockTime = 0;               // hours.minutes, 10.30 for 10 h 30 min
+  float shiftedYear = 0;             // year, less one in January and February
+  float shiftedMonth = 0;            // month, 13 and 14 for January and February
+  double centuryA = 0;               // floor(shiftedYear / 100)
+  double gregorianB = 0;             // 2 - A + floor(A / 4), applied to every date
+  double julianDayAt0h = 0;          // JD at 0 h UT of the UT date
+  double centuriesAt0h = 0;          // T of julianDayAt0h
   double greenwichSiderealTime = 0;  // hours, 0 to 24 (exactly 24 stays)
 };
 TimeScales ComputeTimeScales(const BirthData& birth, ChartRecord& chart);
@@ -173,11 +172,11 @@ AscendantWork ComputeAscendant(const BirthData& birth, ChartRecord& chart);
 
 // Sun; writes sunTrueLongitude, earthEccentricity, earthHelioLongitude.
 struct SunWork {
-  double meanLongitude = 0;    // L, 0 to 360
-  double meanAnomaly = 0;      // M, 0 to 360
-  double equationOfCentre = 0; // C
-  double trueAnomaly = 0;      // M + C, used by the Moon
-  double distance = 0;         // R, AU, used by the Moon and the planets
+  double meanLongitude = 0;     // L, 0 to 360
+  double meanAnomaly = 0;       // M, 0 to 360
+  double equationOfCentre = 0;  // C
+  double trueAnomaly = 0;       // M + C, used by the Moon
+  double distance = 0;          // R, AU, used by the Moon and the planets
 };
 SunWork ComputeSun(ChartRecord& chart);
 
@@ -195,9 +194,9 @@ MoonWork ComputeMoon(const SunWork& sun, ChartRecord& chart);
 
 // Periodic terms of Jupiter and Saturn, from T alone.
 struct PerturbationTerms {
-  double v = 0;  // T / 5 + 0.1
-  double p = 0;  // Jupiter's mean longitude, radians, unreduced
-  double q = 0;  // Saturn's mean longitude, radians, unreduced
+  double v = 0;               // T / 5 + 0.1
+  double p = 0;               // Jupiter's mean longitude, radians, unreduced
+  double q = 0;               // Saturn's mean longitude, radians, unreduced
   double sinV = 0, cosV = 0;  // V = 5 Q - 2 P
   double sinB = 0, cosB = 0;  // B = Q - P
   double sin2B = 0, sinQ = 0, cosQ = 0;

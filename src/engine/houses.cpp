@@ -22,7 +22,8 @@ struct Angles {
   double Degrees(double radians) const { return radians * k; }
   // Ecliptic longitude of a right ascension, degrees -90..90.
   float Longitude(double rightAscension) const {
-    return static_cast<float>(Degrees(std::atan(std::tan(Radians(rightAscension)) / kCosObliquity)));
+    return static_cast<float>(
+        Degrees(std::atan(std::tan(Radians(rightAscension)) / kCosObliquity)));
   }
 };
 

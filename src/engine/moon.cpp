@@ -29,7 +29,8 @@ MoonWork ComputeMoon(const SunWork& sun, ChartRecord& chart) {
   const double e = w.eFactor;
   const double f = w.argumentF / degreesPerRadian;
 
-  longitude = longitude - Single(0.185596f) * e * std::sin(nu) - Single(0.114336f) * std::sin(2 * f);
+  longitude =
+      longitude - Single(0.185596f) * e * std::sin(nu) - Single(0.114336f) * std::sin(2 * f);
   longitude = longitude + Single(0.058793f) * std::sin(2 * d - 2 * mm) +
               Single(0.057212f) * e * std::sin(2 * d - nu - mm);
   longitude = longitude + Single(0.05332f) * std::sin(2 * d + mm);
@@ -43,14 +44,15 @@ MoonWork ComputeMoon(const SunWork& sun, ChartRecord& chart) {
   if (phase > 360) phase -= 360;
   if (phase < 0) phase += 360;
 
-  w.parallax = static_cast<float>(
-      (Single(0.950724f) + Single(0.051818f) * std::cos(mm) + Single(0.009531f) * std::cos(2 * d - mm) +
-       Single(0.007843f) * std::cos(2 * d) + Single(0.002824f) * std::cos(2 * mm)) /
-      degreesPerRadian);
+  w.parallax = static_cast<float>((Single(0.950724f) + Single(0.051818f) * std::cos(mm) +
+                                   Single(0.009531f) * std::cos(2 * d - mm) +
+                                   Single(0.007843f) * std::cos(2 * d) +
+                                   Single(0.002824f) * std::cos(2 * mm)) /
+                                  degreesPerRadian);
 
   // The Earth's radius (km) over the sine of the parallax, in AU of 149 600 000 km.
-  chart.geoDistance[kMoon] =
-      static_cast<float>(Single(6378.14f) / (std::sin(static_cast<double>(w.parallax)) * 149600000.0));
+  chart.geoDistance[kMoon] = static_cast<float>(
+      Single(6378.14f) / (std::sin(static_cast<double>(w.parallax)) * 149600000.0));
   chart.helioDistance[kMoon] =
       std::cos(phase / degreesPerRadian) * chart.geoDistance[kMoon] + sun.distance;
   chart.geoDistance[kSun] = static_cast<float>(sun.distance);

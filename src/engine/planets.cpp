@@ -8,9 +8,7 @@ namespace {
 
 // Pluto's mean longitude moves linearly with the Julian Day: 360 degrees
 // per 90467.3125 days from JD 2437200.5 (all three exact singles).
-double PlutoLongitudeTerm(double julianDay) {
-  return (julianDay - 2437200.5) * 360 / 90467.3125;
-}
+double PlutoLongitudeTerm(double julianDay) { return (julianDay - 2437200.5) * 360 / 90467.3125; }
 
 // Uranus, Neptune and Pluto take their mean anomaly from L (not reduced).
 double AnomalyFromLongitude(int body, double l, double node, double t) {
@@ -69,9 +67,9 @@ void EccentricAnomalies(const ChartRecord& chart, PlanetWork& w) {
   for (int b = kMercury; b <= kPluto; ++b) anomaly[b] = w.meanAnomaly[b];
   for (int round = 0; round < 6; ++round) {
     for (int b = kMercury; b <= kPluto; ++b) {
-      anomaly[b] =
-          w.meanAnomaly[b] + chart.eccentricity[b] * std::sin(anomaly[b] / degreesPerRadian) *
-                                 degreesPerRadian;
+      anomaly[b] = w.meanAnomaly[b] + chart.eccentricity[b] *
+                                          std::sin(anomaly[b] / degreesPerRadian) *
+                                          degreesPerRadian;
     }
   }
 }
@@ -81,8 +79,7 @@ void TrueAnomaly(int b, ChartRecord& chart, PlanetWork& w) {
   const double degreesPerRadian = chart.degreesPerRadian;
   const double e = chart.eccentricity[b];
   const double bigE = w.eccentricAnomaly[b];
-  const double t =
-      std::sqrt((1 + e) / (1 - e)) * std::tan(bigE / (2 * degreesPerRadian));
+  const double t = std::sqrt((1 + e) / (1 - e)) * std::tan(bigE / (2 * degreesPerRadian));
   double nu = std::atan(t) * degreesPerRadian * 2;
   if (nu < 0) nu += 360;
   if (nu > 360) nu -= 360;
@@ -133,8 +130,8 @@ void ViewFromEarth(int b, const SunWork& sun, ChartRecord& chart, const PlanetWo
   if (lambda < 0) lambda += 360;
   chart.geoLongitude[b] = lambda;
 
-  const double fromEarth = chart.helioLongitude[b] / degreesPerRadian -
-                           chart.earthHelioLongitude / degreesPerRadian;
+  const double fromEarth =
+      chart.helioLongitude[b] / degreesPerRadian - chart.earthHelioLongitude / degreesPerRadian;
   chart.geoDistance[b] = static_cast<float>(
       std::sqrt(bigR * bigR + r * r - 2 * r * cosPsi * std::cos(fromEarth) * bigR));
 }
@@ -147,8 +144,7 @@ void ViewFromEarth(int b, const SunWork& sun, ChartRecord& chart, const PlanetWo
 // overlap instead of waiting in one long chain per planet.
 void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
                     PlanetWork& work) {
-  const PerturbationTerms terms =
-      ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
+  const PerturbationTerms terms = ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
   for (int b = kMercury; b <= kPluto; ++b) EvaluateElements(b, elements, terms, chart, work);
   EccentricAnomalies(chart, work);
   for (int b = kMercury; b <= kPluto; ++b) TrueAnomaly(b, chart, work);

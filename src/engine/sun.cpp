@@ -11,8 +11,7 @@ SunWork ComputeSun(ChartRecord& chart) {
   s.meanLongitude = reduce360(279.69668 + 36000.76892 * t + Single(0.0003025f) * t * t);
   s.meanAnomaly = reduce360(358.47583 + 35999.04975 * t - Single(0.00015f) * t * t -
                             Single(0.0000033f) * t * t * t);
-  const double e =
-      Single(0.01675104f) - Single(0.0000418f) * t - Single(0.000000126f) * t * t;
+  const double e = Single(0.01675104f) - Single(0.0000418f) * t - Single(0.000000126f) * t * t;
   chart.earthEccentricity = e;
 
   // Multiples of M are taken after the conversion to radians.
@@ -27,7 +26,7 @@ SunWork ComputeSun(ChartRecord& chart) {
   s.trueAnomaly = s.meanAnomaly + s.equationOfCentre;
   s.distance = 1.0000002 * (1 - e * e) / (1 + e * std::cos(s.trueAnomaly / degreesPerRadian));
 
-  chart.earthHelioLongitude = chart.sunTrueLongitude > 180 ? chart.sunTrueLongitude - 180
-                                                           : chart.sunTrueLongitude + 180;
+  chart.earthHelioLongitude =
+      chart.sunTrueLongitude > 180 ? chart.sunTrueLongitude - 180 : chart.sunTrueLongitude + 180;
   return s;
 }

@@ -2,9 +2,9 @@
 // horoscope is read, and a table of example birth data.
 #include <string_view>
 
-#include "infopage.h"
-#include "info/info.h"
 #include "console/console.h"
+#include "info/info.h"
+#include "infopage.h"
 
 namespace {
 

@@ -151,8 +151,11 @@ const CityPage kCityPages[] = {
      kPage1Right, "         <Press any key to continue>"},
     {"   *** Additional Latitudes & Longitudes of U.S. Cities ***", kAtlasLine, kPage2Left,
      kPage2Right, "       <Press any key to continue>"},
-    {"   *** Additional Latitudes & Longitudes of Foreign Cities ***", kAtlasLine, kPage3Left,
-     {}, "          <Press any key to continue>"},
+    {"   *** Additional Latitudes & Longitudes of Foreign Cities ***",
+     kAtlasLine,
+     kPage3Left,
+     {},
+     "          <Press any key to continue>"},
 };
 
 void ShowCityPage(const CityPage& page) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "infopage.h"
-#include "info/info.h"
 #include "console/console.h"
+#include "info/info.h"
+#include "infopage.h"
 
 namespace {
 

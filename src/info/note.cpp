@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-#include "infopage.h"
-#include "info/info.h"
 #include "console/console.h"
+#include "info/info.h"
+#include "infopage.h"
 
 namespace {
 

@@ -55,8 +55,8 @@ DegreesMinutes ToDegreesMinutes(double degrees) {
 
 void AppendNumber(std::string& out, double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
-  const std::string digits =
-      (std::signbit(value) ? "-" : "") + ExactDecimal(std::fabs(value), DecimalForm::fixed, decimals);
+  const std::string digits = (std::signbit(value) ? "-" : "") +
+                             ExactDecimal(std::fabs(value), DecimalForm::fixed, decimals);
   std::string_view text(digits);
   if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string_view::npos)
     text.remove_prefix(1);  // no "-0.0"

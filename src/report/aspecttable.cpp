@@ -1,8 +1,8 @@
 // The table of aspects: a triangle of cells, one per pair of bodies in
 // aspect order, each showing the pair's aspect code. The grid is drawn first
 // with a hyphen in every cell; the codes are then written over them.
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

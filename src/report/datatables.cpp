@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The report driver: preparation, then the fixed sequence of pages.
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 
@@ -15,9 +15,8 @@ PageOutcome ChartWheel(const Report& report) {
 
 // Every page up to the table of aspects offers Q, which ends the report.
 constexpr PageOutcome (*kPagesWithQuit[])(const Report&) = {
-    HeaderPage,   ChartWheel,    GeocentricTablePage, HeliocentricTablePage,
-    MoonPhasePage, ReadingPages, AscendantPage,       OppositionsConjunctionsPage,
-    AspectTablePage,
+    HeaderPage,   ChartWheel,    GeocentricTablePage,         HeliocentricTablePage, MoonPhasePage,
+    ReadingPages, AscendantPage, OppositionsConjunctionsPage, AspectTablePage,
 };
 
 }  // namespace

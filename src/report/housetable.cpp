@@ -1,8 +1,8 @@
 // The table of houses, the last page of the report, and the closing question.
 #include <string>
 
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

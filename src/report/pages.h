@@ -63,7 +63,7 @@ std::string PageKey(const Report& report);
 void FillWheelCells(const ChartRecord& chart, ReportTables& tables);
 
 // Page operations of the driver's fixed sequence.
-PageOutcome HeaderPage(const Report& report);          // on a cleared screen
+PageOutcome HeaderPage(const Report& report);  // on a cleared screen
 PageOutcome DrawWheelUpperHalf(const Report& report);
 PageOutcome DrawWheelLowerHalf(const Report& report);  // repeat: R on its prompt
 PageOutcome GeocentricTablePage(const Report& report);
@@ -98,8 +98,8 @@ PageOutcome ReadingPages(const Report& report);  // the three reading pages
 PageOutcome AscendantPage(const Report& report);
 PageOutcome OppositionsConjunctionsPage(const Report& report);
 PageOutcome AspectTablePage(const Report& report);
-void HouseTablePage(const Report& report);   // any key continues; no key after the latitude notice
-ReportEnd ClosingQuestion();  // "Y"/"y": another; else noMore
+void HouseTablePage(const Report& report);  // any key continues; no key after the latitude notice
+ReportEnd ClosingQuestion();                // "Y"/"y": another; else noMore
 // The prompt of the Moon phase page, of the reading pages 2 and 3 and of the
 // oppositions and conjunctions page (those three write it themselves before
 // PagePrompt).

@@ -1,8 +1,8 @@
 // The ascendant page and the oppositions and conjunctions page.
 #include <string>
 
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

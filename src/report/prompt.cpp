@@ -1,6 +1,6 @@
 // The prompt that ends every report page and its key handling.
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

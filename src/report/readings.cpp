@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 // How a report ended.
 enum class ReportEnd {
-  quit,      // Q on a page: the report was left early
-  another,   // "Y" or "y" at the closing question: another horoscope
-  noMore,    // any other answer at the closing question
+  quit,     // Q on a page: the report was left early
+  another,  // "Y" or "y" at the closing question: another horoscope
+  noMore,   // any other answer at the closing question
 };
 
 // What Alt+W (or Esc, then W) does on a report page: keeps the report

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

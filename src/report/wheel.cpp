@@ -1,8 +1,8 @@
 // The chart wheel: the zodiac drawn with text characters in two pages, the
 // upper half (Libra to Pisces) and the lower half (Aries to Virgo), with the
 // body symbols of wheelCells in seven fixed places of every sign.
-#include "pages.h"
 #include "console/console.h"
+#include "pages.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ void DrawShadow(const ScreenWindow& window, int rowsShown) {
     }
   }
   if (rowsShown > window.r2) {
-    for (int column = window.c1 + 2; column <= window.c2; ++column) ShadeCell(window.r2 + 1, column);
+    for (int column = window.c1 + 2; column <= window.c2; ++column)
+      ShadeCell(window.r2 + 1, column);
   }
 }
 

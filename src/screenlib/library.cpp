@@ -63,7 +63,8 @@ std::vector<std::string> LibraryFolders(const std::string& dataDirectory) {
   std::vector<std::string> folders;
   const auto add = [&folders](const fs::path& folder) {
     const std::string normal = folder.lexically_normal().string();
-    if (std::find(folders.begin(), folders.end(), normal) == folders.end()) folders.push_back(normal);
+    if (std::find(folders.begin(), folders.end(), normal) == folders.end())
+      folders.push_back(normal);
   };
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
@@ -132,7 +133,8 @@ int FindScreen(std::string_view name, const LibraryArray& array) {
     bool matches = true;
     for (int j = 0; j < kScreenNameBytes && matches; ++j) {
       const int stored = NameByte(array, entry, j);
-      const int wanted = j < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[j]) : 0;
+      const int wanted =
+          j < static_cast<int>(name.size()) ? static_cast<unsigned char>(name[j]) : 0;
       if (stored == 0 && wanted == ' ') break;
       matches = stored == wanted;
     }

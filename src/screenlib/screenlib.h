@@ -43,8 +43,8 @@ constexpr int kLibraryMaxDataBytes = 65535;  // the bytes after the header
 constexpr int kStatusLoaded = 0;
 // Status words of DisplayScreen (kStatusNotLoaded: before any display).
 constexpr int kStatusShown = 0;
-constexpr int kStatusNoScreen = 1;       // no such screen, or its record is unusable
-constexpr int kStatusTooManyRows = 2;    // the display cannot offer the rows needed
+constexpr int kStatusNoScreen = 1;     // no such screen, or its record is unusable
+constexpr int kStatusTooManyRows = 2;  // the display cannot offer the rows needed
 constexpr int kStatusNotLoaded = -1;
 
 // displayOptions values with a meaning of their own (any other value: switch
@@ -144,9 +144,9 @@ void RunTransition(const LibraryArray& array, int start, int attributeMode, int 
 
 // One screen in the form the library tool reads and writes.
 struct ScreenSource {
-  std::string name;        // 1 to 8 characters, stored in upper case
-  int effectCode = 0;      // 0 to 11
-  int designRows = 25;     // 25, 43 or 50
+  std::string name;     // 1 to 8 characters, stored in upper case
+  int effectCode = 0;   // 0 to 11
+  int designRows = 25;  // 25, 43 or 50
   ScreenWindow window;
   std::vector<Cell> cells;  // the window's cells, row by row
 };

@@ -100,8 +100,10 @@ bool ReadGrid(SourceReader& reader, Grid grid, ScreenSource& screen) {
                                               : "a colour that is not a hex digit");
       }
       if (grid == Grid::text) cell.ch = static_cast<std::uint8_t>(value);
-      if (grid == Grid::foreground) cell.attr = static_cast<std::uint8_t>((cell.attr & 0xF0) | value);
-      if (grid == Grid::background) cell.attr = static_cast<std::uint8_t>((cell.attr & 0x0F) | value << 4);
+      if (grid == Grid::foreground)
+        cell.attr = static_cast<std::uint8_t>((cell.attr & 0xF0) | value);
+      if (grid == Grid::background)
+        cell.attr = static_cast<std::uint8_t>((cell.attr & 0x0F) | value << 4);
     }
   }
   return true;
@@ -126,7 +128,8 @@ bool ReadStatement(SourceReader& reader, const std::string& line, ScreenSource& 
   if (keyword == "screen") {
     in >> screen.name;
     screen.name = UpperCase(screen.name);
-    if (!ValidName(screen.name)) return reader.Fail("a screen name has 1 to 8 characters, no blanks");
+    if (!ValidName(screen.name))
+      return reader.Fail("a screen name has 1 to 8 characters, no blanks");
   } else if (keyword == "effect") {
     if (!(in >> screen.effectCode) || screen.effectCode < 0 || screen.effectCode > 11) {
       return reader.Fail("the effect code is 0 to 11");
@@ -140,11 +143,13 @@ bool ReadStatement(SourceReader& reader, const std::string& line, ScreenSource& 
       return reader.Fail("window: top row, left column, bottom row, right column within 50 x 80");
     }
     haveWindow = true;
-    screen.cells.assign(static_cast<std::size_t>(w.r2 - w.r1 + 1) * (w.c2 - w.c1 + 1), Cell{' ', 0});
+    screen.cells.assign(static_cast<std::size_t>(w.r2 - w.r1 + 1) * (w.c2 - w.c1 + 1),
+                        Cell{' ', 0});
   } else if (keyword == "text" || keyword == "foreground" || keyword == "background") {
     if (!haveWindow) return reader.Fail("the window comes before the grids");
-    const Grid grid = keyword == "text" ? Grid::text
-                      : keyword == "foreground" ? Grid::foreground : Grid::background;
+    const Grid grid = keyword == "text"         ? Grid::text
+                      : keyword == "foreground" ? Grid::foreground
+                                                : Grid::background;
     if (!ReadGrid(reader, grid, screen)) return false;
     ++gridsRead;
     return true;
@@ -179,10 +184,14 @@ void AppendCellStream(const std::vector<Cell>& cells, LibraryArray& words) {
 bool UsableScreen(const ScreenSource& screen, std::string& error) {
   const ScreenWindow& w = screen.window;
   const std::size_t size = static_cast<std::size_t>(w.r2 - w.r1 + 1) * (w.c2 - w.c1 + 1);
-  if (!ValidName(screen.name)) error = "bad screen name \"" + screen.name + "\"";
-  else if (!ValidWindow(w) || screen.cells.size() != size) error = screen.name + ": bad window";
-  else if (screen.effectCode < 0 || screen.effectCode > 255) error = screen.name + ": bad effect";
-  else if (screen.designRows < 0 || screen.designRows > 255) error = screen.name + ": bad rows";
+  if (!ValidName(screen.name))
+    error = "bad screen name \"" + screen.name + "\"";
+  else if (!ValidWindow(w) || screen.cells.size() != size)
+    error = screen.name + ": bad window";
+  else if (screen.effectCode < 0 || screen.effectCode > 255)
+    error = screen.name + ": bad effect";
+  else if (screen.designRows < 0 || screen.designRows > 255)
+    error = screen.name + ": bad rows";
   return error.empty();
 }
 
@@ -218,8 +227,8 @@ std::string FormatScreenSource(const ScreenSource& screen) {
   out += "screen " + screen.name + "\n";
   out += "effect " + std::to_string(screen.effectCode) + "\n";
   out += "rows " + std::to_string(screen.designRows) + "\n";
-  out += "window " + std::to_string(w.r1) + " " + std::to_string(w.c1) + " " + std::to_string(w.r2) +
-         " " + std::to_string(w.c2) + "\n";
+  out += "window " + std::to_string(w.r1) + " " + std::to_string(w.c1) + " " +
+         std::to_string(w.r2) + " " + std::to_string(w.c2) + "\n";
   const std::size_t width = static_cast<std::size_t>(w.c2 - w.c1 + 1);
   const char* titles[] = {"text", "foreground", "background"};
   for (int grid = 0; grid < 3; ++grid) {
@@ -243,7 +252,8 @@ bool BuildLibraryFile(const std::vector<ScreenSource>& screens, std::string& byt
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (!UsableScreen(screens[i], error)) return false;
     for (std::size_t j = 0; j < i; ++j) {
-      if (screens[j].name == screens[i].name) return error = "two screens named " + screens[i].name, false;
+      if (screens[j].name == screens[i].name)
+        return error = "two screens named " + screens[i].name, false;
     }
   }
   const std::size_t count = screens.size();
@@ -257,8 +267,8 @@ bool BuildLibraryFile(const std::vector<ScreenSource>& screens, std::string& byt
     words[entry] = static_cast<std::uint16_t>(words.size());
     words[entry + 2] = static_cast<std::uint16_t>(screen.effectCode | screen.designRows << 8);
     for (std::size_t j = 0; j < screen.name.size(); ++j) {
-      words[entry + 3 + j / 2] |= static_cast<std::uint16_t>(static_cast<unsigned char>(screen.name[j])
-                                                             << (j % 2 * 8));
+      words[entry + 3 + j / 2] |=
+          static_cast<std::uint16_t>(static_cast<unsigned char>(screen.name[j]) << (j % 2 * 8));
     }
     const ScreenWindow& w = screen.window;
     words.push_back(static_cast<std::uint16_t>(w.r1 | w.c1 << 8));
@@ -297,7 +307,8 @@ bool ExtractScreen(const LibraryArray& array, int entry, ScreenSource& screen) {
   read.designRows = array[first + 2] >> 8;
   read.window = window;
   for (int row = window.r1; row <= window.r2; ++row) {
-    for (int column = window.c1; column <= window.c2; ++column) read.cells.push_back(image.At(row, column));
+    for (int column = window.c1; column <= window.c2; ++column)
+      read.cells.push_back(image.At(row, column));
   }
   screen = read;
   return true;

@@ -29,7 +29,8 @@ void WaitTick() { Pause(kClockTick); }
 CellImage ImageOfScreen(int rows) {
   CellImage image(rows);
   for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) image.At(row, column) = CellAt(row, column);
+    for (int column = 1; column <= kScreenColumns; ++column)
+      image.At(row, column) = CellAt(row, column);
   }
   return image;
 }
@@ -200,9 +201,9 @@ void SlideOver(const Transition& t) {
 }
 
 using Effect = void (*)(const Transition&);
-constexpr Effect kEffects[] = {SplitOpen,      Dissolve,      Explode, RollDown,
-                               SlideInFromLeft, SlideInFromRight, RiseFromBottom,
-                               PushFromRight,  Blinds,        SlideOver};
+constexpr Effect kEffects[] = {SplitOpen,       Dissolve,         Explode,        RollDown,
+                               SlideInFromLeft, SlideInFromRight, RiseFromBottom, PushFromRight,
+                               Blinds,          SlideOver};
 constexpr int kFirstEffect = 2;
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "library_folder.h"
 #include "app/commandline.h"
 #include "console/console.h"
+#include "library_folder.h"
 #include "report/report.h"
 
 namespace {
@@ -466,8 +466,8 @@ TEST(CommandLineBatch, EveryNumberOfWorkersGivesTheSameBytes) {
       input += std::to_string(1 + i % 9) + "," + std::to_string(i % 24) + "." +
                std::to_string(10 + i % 50) + "," + std::to_string(1 + i % 28) + "," +
                std::to_string(1 + i % 12) + "," + std::to_string(1800 + i % 300) + "," +
-               std::to_string(i % 140 - 70) + "," + std::to_string(i % 360 - 180) +
-               ",\"Subject " + std::to_string(i) + ", Jr\"\n";
+               std::to_string(i % 140 - 70) + "," + std::to_string(i % 360 - 180) + ",\"Subject " +
+               std::to_string(i) + ", Jr\"\n";
     }
   }
   const auto run = [&input](const std::string& jobs) {

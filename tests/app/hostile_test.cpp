@@ -5,8 +5,8 @@
 #include <random>
 
 #include "app/app.h"
-#include "report/report.h"
 #include "console/console.h"
+#include "report/report.h"
 
 namespace {
 

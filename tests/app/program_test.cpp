@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "console/console.h"
 #include "library_folder.h"
 #include "report/report.h"
-#include "console/console.h"
 #include "support/golden.h"
 #include "support/screen_rows.h"
 
@@ -43,8 +43,9 @@ TEST_F(ProgramTest, MenuAndExit) {
   for (const ScreenModel& shown : script.snapshots()) EXPECT_FALSE(shown.cursorVisible);
   // The end: grey on black, the closing line at row 12, column 15.
   EXPECT_GOLDEN("closing", Screen());
-  EXPECT_EQ(RowText(Screen(), 12), std::string(14, ' ') + " Thank you for using Orrery House software." +
-                                   std::string(80 - 14 - 43, ' '));
+  EXPECT_EQ(RowText(Screen(), 12), std::string(14, ' ') +
+                                       " Thank you for using Orrery House software." +
+                                       std::string(80 - 14 - 43, ' '));
   EXPECT_EQ(CellAt(1, 1).attr, 0x07);
 }
 
@@ -53,7 +54,8 @@ TEST_F(ProgramTest, OtherKeysLeaveTheMenuAlone) {
   // Every wait in the menu shows the same, untouched menu.
   const auto& shots = script.snapshots();
   ASSERT_EQ(shots.size(), 7u);
-  for (std::size_t i = 3; i < shots.size(); ++i) EXPECT_EQ(ScreenText(shots[i]), ScreenText(shots[2]));
+  for (std::size_t i = 3; i < shots.size(); ++i)
+    EXPECT_EQ(ScreenText(shots[i]), ScreenText(shots[2]));
 }
 
 TEST_F(ProgramTest, AltXInTheFormEndsTheProgramWithoutAReport) {
@@ -64,7 +66,8 @@ TEST_F(ProgramTest, AltXInTheFormEndsTheProgramWithoutAReport) {
 }
 
 TEST_F(ProgramTest, WithoutALibraryTheFormRunsOverABlankScreen) {
-  const auto empty = std::filesystem::temp_directory_path() / ("sc-nolib-" + std::to_string(getpid()));
+  const auto empty =
+      std::filesystem::temp_directory_path() / ("sc-nolib-" + std::to_string(getpid()));
   std::filesystem::create_directories(empty);
   std::filesystem::current_path(empty);
   EXPECT_FALSE(Run({" ", " ", "h"}));
@@ -127,7 +130,8 @@ TEST_F(ProgramTest, FourDigitYearsTypedIntoTheFormThroughTheWholeReport) {
 TEST_F(ProgramTest, AnyCorpusLibraryLeavesTheMenuWorking) {
   namespace fs = std::filesystem;
   const fs::path corpus = fs::path(SC_SOURCE_DIR) / "tests/fuzz/corpus/library";
-  const fs::path directory = fs::temp_directory_path() / ("starcompass_corpus_" + std::to_string(::getpid()));
+  const fs::path directory =
+      fs::temp_directory_path() / ("starcompass_corpus_" + std::to_string(::getpid()));
   fs::create_directories(directory);
   fs::current_path(directory);
   int libraries = 0;

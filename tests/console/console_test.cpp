@@ -29,22 +29,32 @@ struct PlainCase {
 
 TEST(NumberTextTest, PlainFormOfSingleAndDouble) {
   const PlainCase cases[] = {
-      {40.5, true, " 40.5"},           {1950, true, " 1950"},
-      {0.001, true, " .001"},          {-0.25, true, "-.25"},
-      {1.0 / 3, true, " .3333333"},    {1000000, true, " 1000000"},
-      {1.0 / 300, true, " 3.333333E-03"}, {12345678, true, " 1.234568E+07"},
-      {1e-08, true, " 1E-08"},         {0, true, " 0"},
-      {30, true, " 30"},               {-5, true, "-5"},
-      {0.5, true, " .5"},              {9999999.5, true, " 1E+07"},
-      {1e30, true, " 1E+30"},          {1e-30, true, " 1E-30"},
-      {1e100, false, " 1D+100"},       {2442964.1041665077, false, " 2442964.10416651"},
+      {40.5, true, " 40.5"},
+      {1950, true, " 1950"},
+      {0.001, true, " .001"},
+      {-0.25, true, "-.25"},
+      {1.0 / 3, true, " .3333333"},
+      {1000000, true, " 1000000"},
+      {1.0 / 300, true, " 3.333333E-03"},
+      {12345678, true, " 1.234568E+07"},
+      {1e-08, true, " 1E-08"},
+      {0, true, " 0"},
+      {30, true, " 30"},
+      {-5, true, "-5"},
+      {0.5, true, " .5"},
+      {9999999.5, true, " 1E+07"},
+      {1e30, true, " 1E+30"},
+      {1e-30, true, " 1E-30"},
+      {1e100, false, " 1D+100"},
+      {2442964.1041665077, false, " 2442964.10416651"},
       {0.765067875879746, false, " .765067875879746"},
       {1.3689253935660506e-05, false, " 1.36892539356605D-05"},
       {1.0 / 3, false, " .333333333333333"},
       {123456789012345678.0, false, " 1.23456789012346D+17"},
   };
   for (const PlainCase& c : cases) {
-    const std::string text = c.single ? NumberText(static_cast<float>(c.value)) : NumberText(c.value);
+    const std::string text =
+        c.single ? NumberText(static_cast<float>(c.value)) : NumberText(c.value);
     EXPECT_EQ(text, c.text) << c.value << (c.single ? " single" : " double");
   }
   EXPECT_EQ(NumberText(std::numeric_limits<float>::quiet_NaN()), " NaN");
@@ -68,7 +78,8 @@ TEST(FormattedTextTest, TemplateForm) {
       {"###", 99.5, "100"},
       {"##.#", 1e30, "%1000000000000000019884624838656.0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormattedText(c.numericTemplate, c.value), c.text) << c.numericTemplate;
+  for (const Case& c : cases)
+    EXPECT_EQ(FormattedText(c.numericTemplate, c.value), c.text) << c.numericTemplate;
   EXPECT_EQ(FormattedText("##.#", std::nan("")), " NaN");
 }
 
@@ -77,12 +88,13 @@ TEST(TextToNumberTest, LeadingNumber) {
     const char* text;
     double value;
   } const cases[] = {
-      {"14.3 ", 14.3}, {"", 0},      {"19-5", 19},     {"1 9 5 0", 1950}, {" 40.5 ", 40.5},
-      {"19 5 ", 195},  {"16:25", 16}, {"-26.7", -26.7}, {"1E3", 1000},    {"2.5d-1", 0.25},
-      {"abc", 0},      {"-", 0},     {".", 0},         {"1E", 1},         {"E5", 0},
-      {"+ 7", 7},      {"\t3\r\n", 3}, {".5", 0.5},    {"1e-999", 0},     {"1.2.3", 1.2},
+      {"14.3 ", 14.3}, {"", 0},        {"19-5", 19},     {"1 9 5 0", 1950}, {" 40.5 ", 40.5},
+      {"19 5 ", 195},  {"16:25", 16},  {"-26.7", -26.7}, {"1E3", 1000},     {"2.5d-1", 0.25},
+      {"abc", 0},      {"-", 0},       {".", 0},         {"1E", 1},         {"E5", 0},
+      {"+ 7", 7},      {"\t3\r\n", 3}, {".5", 0.5},      {"1e-999", 0},     {"1.2.3", 1.2},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
   EXPECT_TRUE(std::isinf(TextToNumber("1E999")));
   EXPECT_DOUBLE_EQ(TextToNumber("1E99"), 1e99);
 }
@@ -261,7 +273,8 @@ TEST_F(ConsoleTest, ValuesOutsideTheirRangesStopTheProgram) {
   EXPECT_THROW(SetColor(7, 8), ConsoleError);
   EXPECT_THROW(SetColor(-1, 0), ConsoleError);
   EXPECT_THROW(WriteFormatted(std::string(25, '#'), 1.0), ConsoleError);
-  EXPECT_THROW(WriteFormatted(std::string(12, '#') + "." + std::string(13, '#'), 1.0), ConsoleError);
+  EXPECT_THROW(WriteFormatted(std::string(12, '#') + "." + std::string(13, '#'), 1.0),
+               ConsoleError);
   // Nothing changed, and the widest allowed template works.
   EXPECT_EQ(Screen().cursorRow, 3);
   EXPECT_EQ(Screen().cursorColumn, 7);
@@ -290,12 +303,12 @@ TEST(Cp437Test, GlyphsWithoutUtf8) {
     char letter;  // '\0': drawn as a plain character
     char plain;
   } cases[] = {
-      {0xC4, 'q', '-'}, {0xCD, 'q', '='}, {0xB3, 'x', '|'}, {0xBA, 'x', '|'},
-      {0xDA, 'l', '+'}, {0xC9, 'l', '+'}, {0xBB, 'k', '+'}, {0xC8, 'm', '+'},
-      {0xBC, 'j', '+'}, {0xCC, 't', '+'}, {0xB9, 'u', '+'}, {0xCB, 'w', '+'},
-      {0xCA, 'v', '+'}, {0xCE, 'n', '+'}, {0xC5, 'n', '+'}, {0xCF, 'v', '+'},
-      {0xB1, 'a', '%'}, {0xDB, '0', '#'}, {0xDF, '0', '#'}, {0xDC, '0', '#'}, {0xF8, 'f', 'o'}, {0xF1, 'g', '+'},
-      {0x82, '\0', 'e'}, {0xE1, '\0', 'B'}, {'A', '\0', 'A'}, {0x10, '\0', '>'},
+      {0xC4, 'q', '-'},  {0xCD, 'q', '='}, {0xB3, 'x', '|'},  {0xBA, 'x', '|'},  {0xDA, 'l', '+'},
+      {0xC9, 'l', '+'},  {0xBB, 'k', '+'}, {0xC8, 'm', '+'},  {0xBC, 'j', '+'},  {0xCC, 't', '+'},
+      {0xB9, 'u', '+'},  {0xCB, 'w', '+'}, {0xCA, 'v', '+'},  {0xCE, 'n', '+'},  {0xC5, 'n', '+'},
+      {0xCF, 'v', '+'},  {0xB1, 'a', '%'}, {0xDB, '0', '#'},  {0xDF, '0', '#'},  {0xDC, '0', '#'},
+      {0xF8, 'f', 'o'},  {0xF1, 'g', '+'}, {0x82, '\0', 'e'}, {0xE1, '\0', 'B'}, {'A', '\0', 'A'},
+      {0x10, '\0', '>'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Cp437ToLineDrawing(c.code), c.letter) << int{c.code};

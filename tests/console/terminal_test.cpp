@@ -53,13 +53,14 @@ TEST(TerminalOutput, TypedCharacterAndIdlePresentationsStaySmall) {
       DrawForm,
       [] { WriteText("7"); },
       [] { WriteText("6"); },
-      [] {},                           // nothing changed
-      [] { MoveCursor(15, 39); },      // the cursor alone moved
+      [] {},                       // nothing changed
+      [] { MoveCursor(15, 39); },  // the cursor alone moved
       [] { SetCursorVisible(false); },
   });
   ASSERT_EQ(sent.size(), 6u) << "no terminal backend on a pseudo-terminal";
   for (const std::size_t typed : {1u, 2u}) {
-    EXPECT_LE(sent[typed].size(), 16u) << "step " << typed << ": " << ::testing::PrintToString(sent[typed]);
+    EXPECT_LE(sent[typed].size(), 16u)
+        << "step " << typed << ": " << ::testing::PrintToString(sent[typed]);
     EXPECT_NE(sent[typed].find(typed == 1 ? '7' : '6'), std::string::npos);
     EXPECT_EQ(sent[typed].find("\x1b[?25"), std::string::npos) << "visibility resent";
   }
@@ -77,8 +78,12 @@ TEST(TerminalOutput, HiddenCursorIsNotMovedBack) {
         DrawForm();
         SetCursorVisible(false);
       },
-      [] { PutCell(20, 40, {'a', 0x1E}); },
-      [] { PutCell(20, 41, {'b', 0x1E}); },
+      [] {
+        PutCell(20, 40, {'a', 0x1E});
+      },
+      [] {
+        PutCell(20, 41, {'b', 0x1E});
+      },
   });
   ASSERT_EQ(sent.size(), 3u) << "no terminal backend on a pseudo-terminal";
   EXPECT_EQ(sent[2], "b");

@@ -13,18 +13,18 @@ struct PairCase {
 
 // Each case is tried in both orders.
 constexpr PairCase kPairs[] = {
-    {30, 210, true, false, "Op"},      // 180
-    {100, 105, false, true, "Co"},     // exactly 5: both tests include it
+    {30, 210, true, false, "Op"},   // 180
+    {100, 105, false, true, "Co"},  // exactly 5: both tests include it
     {100, 104, false, true, "Co"},
     {100, 105.01, false, false, "-"},
-    {100, 275, false, false, "Op"},    // exactly 175: no opposition, but "Op"
-    {100, 285, false, false, "Op"},    // exactly 185
+    {100, 275, false, false, "Op"},  // exactly 175: no opposition, but "Op"
+    {100, 285, false, false, "Op"},  // exactly 185
     {100, 275.01, true, false, "Op"},
     {10, 190, true, false, "Op"},
-    {50, 95, false, false, "Ss"},      // 45
-    {50, 90, false, false, "Ss"},      // exactly 40
-    {50, 100, false, false, "Ss"},     // exactly 50
-    {50, 102, false, false, "-"},      // 52: between the bands
+    {50, 95, false, false, "Ss"},   // 45
+    {50, 90, false, false, "Ss"},   // exactly 40
+    {50, 100, false, false, "Ss"},  // exactly 50
+    {50, 102, false, false, "-"},   // 52: between the bands
     {0, 55, false, false, "Sx"},
     {0, 65, false, false, "Sx"},
     {0, 70, false, false, "-"},
@@ -37,11 +37,11 @@ constexpr PairCase kPairs[] = {
     {0, 160, false, false, "-"},
     {0, 0, false, true, "Co"},
     // Across 0 degrees the short way round counts.
-    {358, 2, false, true, "Co"},       // 4, not 356
-    {357, 2, false, true, "Co"},       // exactly 5 across 0
-    {10, 250, false, false, "Tr"},     // 120, not 240
-    {350, 165, false, false, "Op"},    // 185 plain, 175 the short way: no opposition
-    {355, 176, true, false, "Op"},     // 179
+    {358, 2, false, true, "Co"},     // 4, not 356
+    {357, 2, false, true, "Co"},     // exactly 5 across 0
+    {10, 250, false, false, "Tr"},   // 120, not 240
+    {350, 165, false, false, "Op"},  // 185 plain, 175 the short way: no opposition
+    {355, 176, true, false, "Op"},   // 179
     {0, 360, false, true, "Co"},
 };
 

@@ -178,7 +178,8 @@ TEST(ChartTest, AnyBirthDataReturns) {
       {"year 1E30", Birth(1, 12, 0, 15, 6, 1E30f, 40, 75), false},
       {"all 1E30", Birth(1E30f, 1E30f, 1E30f, 1E30f, 1E30f, 1E30f, 1E30f, 1E30f), false},
       {"all -1E30", Birth(-1E30f, -1E30f, -1E30f, -1E30f, -1E30f, -1E30f, -1E30f, -1E30f), false},
-      {"largest single", Birth(1, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f), false},
+      {"largest single", Birth(1, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f, 3.4E38f),
+       false},
   };
   for (const Case& c : cases) {
     const ChartRecord chart = Compute(c.birth);

@@ -54,8 +54,7 @@ TEST(ElementsTest, PlutosElementsAndExtraTerm) {
   const SunWork sun = ComputeSun(chart);
   PlanetWork work;
   ComputePlanets(elements, sun, chart, work);
-  ExpectAllPrinted({{"Pluto L at the epoch", work.meanLongitude[kPluto] - 181.64632,
-                     "-88.26370"}});
+  ExpectAllPrinted({{"Pluto L at the epoch", work.meanLongitude[kPluto] - 181.64632, "-88.26370"}});
   EXPECT_NEAR(work.meanAnomaly[kPluto], work.meanLongitude[kPluto] - 224.16024 + 360, 1e-9);
 }
 

@@ -28,10 +28,12 @@ struct CuspCase {
 
 TEST(HouseCusps, PlacidusAtSiderealTimeZero) {
   const CuspCase cases[] = {
-      {0, 90.0f,
+      {0,
+       90.0f,
        {"", "90.0", "117.9", "147.8", "180.0", "212.2", "242.1", "270.0", "297.9", "327.8", "0.0",
         "32.2", "62.1"}},
-      {40, 108.5f,
+      {40,
+       108.5f,
        {"", "108.5", "128.3", "151.1", "180.0", "216.2", "254.9", "288.5", "308.3", "331.1", "0.0",
         "36.2", "74.9"}},
   };
@@ -39,7 +41,8 @@ TEST(HouseCusps, PlacidusAtSiderealTimeZero) {
     HouseCusps cusps;
     ASSERT_TRUE(ComputeHouses(Chart(c.ascendant, 0), c.latitude, cusps));
     for (int h = 1; h <= 12; ++h) {
-      EXPECT_EQ(OneDecimal(cusps.placidusCusp[h]), c.placidus[h]) << "latitude " << c.latitude << " cusp " << h;
+      EXPECT_EQ(OneDecimal(cusps.placidusCusp[h]), c.placidus[h])
+          << "latitude " << c.latitude << " cusp " << h;
     }
     EXPECT_EQ(cusps.placidusCusp[13], cusps.placidusCusp[1]);
   }
@@ -73,8 +76,8 @@ TEST(HouseCusps, LatitudeLimit) {
   const struct {
     float latitude;
     bool houses;
-  } cases[] = {{66.0f, true}, {-66.0f, true}, {65.99f, true}, {66.01f, false}, {-66.01f, false},
-               {-70, false}, {70, false}, {1000, false}};
+  } cases[] = {{66.0f, true},    {-66.0f, true}, {65.99f, true}, {66.01f, false},
+               {-66.01f, false}, {-70, false},   {70, false},    {1000, false}};
   for (const auto& c : cases) {
     HouseCusps cusps;
     cusps.placidusCusp[1] = -1;
@@ -131,7 +134,7 @@ TEST(SignOfLongitude, LowerSignWinsOnABoundary) {
   const struct {
     double longitude;
     int sign;
-  } cases[] = {{0, 1},        {30, 1},   {30.5, 2}, {60, 2},   {299.99, 10},
+  } cases[] = {{0, 1},       {30, 1},   {30.5, 2}, {60, 2},   {299.99, 10},
                {359.96, 12}, {360, 12}, {-0.1, 0}, {360.1, 0}};
   for (const auto& c : cases) EXPECT_EQ(signOfLongitude(c.longitude), c.sign) << c.longitude;
 }

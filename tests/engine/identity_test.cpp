@@ -32,7 +32,8 @@ struct Differences {
   template <typename T, std::size_t N>
   void Check(const char* name, const std::array<T, N>& a, const std::array<T, N>& b) {
     for (std::size_t i = 0; i < N; ++i) {
-      if (Bits(a[i]) != Bits(b[i])) names += std::string(" ") + name + "[" + std::to_string(i) + "]";
+      if (Bits(a[i]) != Bits(b[i]))
+        names += std::string(" ") + name + "[" + std::to_string(i) + "]";
     }
   }
 };
@@ -94,8 +95,8 @@ BirthData RandomBirth(std::mt19937_64& random) {
     return static_cast<float>(std::uniform_int_distribution<int>(low * 100, high * 100)(random)) /
            100;
   };
-  return Birth(whole(0, 10), whole(0, 23), whole(0, 59), whole(1, 31), whole(1, 12),
-               whole(1, 9999), hundredths(-70, 70), hundredths(-180, 180));
+  return Birth(whole(0, 10), whole(0, 23), whole(0, 59), whole(1, 31), whole(1, 12), whole(1, 9999),
+               hundredths(-70, 70), hundredths(-180, 180));
 }
 
 // Separations on and next to every band's ends and every multiple of 15, and
@@ -119,14 +120,14 @@ TEST(EngineIdentityTest, AspectCodesAtTheBandEnds) {
 TEST(EngineIdentityTest, SignsAtTheBoundaries) {
   for (int boundary = -30; boundary <= 390; boundary += 30) {
     for (double at = boundary, step = 1e-9; step < 1; step *= 10) {
-      for (double x : {std::nextafter(at, -1e300), at, std::nextafter(at, 1e300), at - step,
-                       at + step}) {
+      for (double x :
+           {std::nextafter(at, -1e300), at, std::nextafter(at, 1e300), at - step, at + step}) {
         EXPECT_EQ(signOfLongitude(x), reference::signOfLongitude(x)) << x;
       }
     }
   }
-  for (double x : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, 359.99999f + 0.0,
-                   1e-300}) {
+  for (double x :
+       {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, 359.99999f + 0.0, 1e-300}) {
     EXPECT_EQ(signOfLongitude(x), reference::signOfLongitude(x)) << x;
   }
 }
@@ -203,10 +204,9 @@ TEST(EngineIdentityTest, SameBitsAsTheOnePlanetAtATimeForm) {
 
     if (!d.names.empty()) {
       ++failures;
-      ADD_FAILURE() << "chart " << n << ": " << typed.day << "." << typed.month << "."
-                    << typed.year << " " << typed.hour << "h" << typed.minute << " zone "
-                    << typed.zone << " at " << typed.latitude << ", " << typed.longitude
-                    << " differs in" << d.names;
+      ADD_FAILURE() << "chart " << n << ": " << typed.day << "." << typed.month << "." << typed.year
+                    << " " << typed.hour << "h" << typed.minute << " zone " << typed.zone << " at "
+                    << typed.latitude << ", " << typed.longitude << " differs in" << d.names;
     }
   }
 }

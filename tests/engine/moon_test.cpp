@@ -35,8 +35,8 @@ TEST(MoonTest, FinalNormalisation) {
   struct Case {
     double moon, normalised;
   };
-  for (const Case c : {Case{-0.5, 359.5}, Case{360.5, 0.5}, Case{360, 360}, Case{0, 0},
-                       Case{191.25, 191.25}}) {
+  for (const Case c :
+       {Case{-0.5, 359.5}, Case{360.5, 0.5}, Case{360, 360}, Case{0, 0}, Case{191.25, 191.25}}) {
     ChartRecord chart;
     chart.moonLongitude = c.moon;
     chart.sunTrueLongitude = -0.25;

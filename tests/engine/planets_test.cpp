@@ -86,10 +86,10 @@ TEST(PlanetsTest, QuadrantArcTangent) {
     double numerator, denominator, sign, angle;
   };
   const Case cases[] = {
-      {1, 1, 1, 45},      {1, -1, 1, 135},   {-1, -1, -1, 225}, {-1, 1, -1, 315},
-      {0, 1, 0, 0},       // u = 0: no correction, l is the node itself
-      {1, 0, 1, 90},      {1, -0.0, 1, 90},  {-1, 0, -1, 270},  {-1, -0.0, -1, 270},
-      {1e-300, -1, 0, 0},  // the single numerator underflowed: no correction
+      {1, 1, 1, 45},       {1, -1, 1, 135},    {-1, -1, -1, 225},
+      {-1, 1, -1, 315},    {0, 1, 0, 0},  // u = 0: no correction, l is the node itself
+      {1, 0, 1, 90},       {1, -0.0, 1, 90},   {-1, 0, -1, 270},
+      {-1, -0.0, -1, 270}, {1e-300, -1, 0, 0},  // the single numerator underflowed: no correction
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(QuadrantArcTangent(c.numerator, c.denominator, c.sign, kDegreesPerRadian), c.angle,

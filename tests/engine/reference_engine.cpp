@@ -15,9 +15,7 @@ namespace {
 
 // Pluto's mean longitude moves linearly with the Julian Day: 360 degrees
 // per 90467.3125 days from JD 2437200.5 (all three exact singles).
-double PlutoLongitudeTerm(double julianDay) {
-  return (julianDay - 2437200.5) * 360 / 90467.3125;
-}
+double PlutoLongitudeTerm(double julianDay) { return (julianDay - 2437200.5) * 360 / 90467.3125; }
 
 // Uranus, Neptune and Pluto take their mean anomaly from L (not reduced).
 double AnomalyFromLongitude(int body, double l, double node, double t) {
@@ -140,19 +138,17 @@ float DistanceFromEarth(int b, const SunWork& sun, const ChartRecord& chart, con
   const double degreesPerRadian = chart.degreesPerRadian;
   const double bigR = sun.distance;
   const double r = chart.helioDistance[b];
-  const double fromEarth = chart.helioLongitude[b] / degreesPerRadian -
-                           chart.earthHelioLongitude / degreesPerRadian;
-  return static_cast<float>(std::sqrt(bigR * bigR + r * r -
-                                      2 * r * std::cos(w.helioLatitude[b]) *
-                                          std::cos(fromEarth) * bigR));
+  const double fromEarth =
+      chart.helioLongitude[b] / degreesPerRadian - chart.earthHelioLongitude / degreesPerRadian;
+  return static_cast<float>(std::sqrt(
+      bigR * bigR + r * r - 2 * r * std::cos(w.helioLatitude[b]) * std::cos(fromEarth) * bigR));
 }
 
 }  // namespace
 
 void ComputePlanets(const ElementTables& elements, const SunWork& sun, ChartRecord& chart,
                     PlanetWork& work) {
-  const PerturbationTerms terms =
-      ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
+  const PerturbationTerms terms = ComputePerturbationTerms(chart.centuries, chart.degreesPerRadian);
   for (int b = kMercury; b <= kPluto; ++b) {
     EvaluateElements(b, elements, terms, chart, work);
     SolveOrbit(b, chart, work);
@@ -222,7 +218,8 @@ struct Angles {
   double Degrees(double radians) const { return radians * k; }
   // Ecliptic longitude of a right ascension, degrees -90..90.
   float Longitude(double rightAscension) const {
-    return static_cast<float>(Degrees(std::atan(std::tan(Radians(rightAscension)) / kCosObliquity)));
+    return static_cast<float>(
+        Degrees(std::atan(std::tan(Radians(rightAscension)) / kCosObliquity)));
   }
 };
 
@@ -244,8 +241,10 @@ float intermediateCusp(const Angles& angles, float ramcDegrees, float factor, fl
   for (int step = 0; step < kMaxSteps; ++step) {
     const auto x = static_cast<float>(sign * std::sin(angles.Radians(r)) * factor);
     // arc cosine of x, as half pi minus the arc sine written with atan
-    const double arc = angles.Degrees(kHalfPi - std::atan(x / std::sqrt(1.0 - double(x) * x))) / divisor;
-    next = static_cast<float>(branch == Branch::upper ? arc + ramcDegrees : 180.0 - arc + ramcDegrees);
+    const double arc =
+        angles.Degrees(kHalfPi - std::atan(x / std::sqrt(1.0 - double(x) * x))) / divisor;
+    next =
+        static_cast<float>(branch == Branch::upper ? arc + ramcDegrees : 180.0 - arc + ramcDegrees);
     if (std::fabs(double(next) - r) <= kTolerance) break;
     r = next;
   }

@@ -71,8 +71,8 @@ TEST(SunTest, ReduceThreeSixty) {
   struct Case {
     double x, reduced;
   };
-  for (const Case c : {Case{0, 0}, Case{360, 0}, Case{725, 5}, Case{-90, 270}, Case{-720, 0},
-                       Case{-1, 359}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{360, 0}, Case{725, 5}, Case{-90, 270}, Case{-720, 0}, Case{-1, 359}}) {
     EXPECT_NEAR(reduce360(c.x), c.reduced, 1e-9) << c.x;
   }
 }

@@ -19,8 +19,8 @@ inline std::string AsPrinted(double value, std::string_view figure) {
                            ? 0
                            : static_cast<int>(mantissaEnd - point - 1);
   char text[64];
-  std::snprintf(text, sizeof text, exponent == std::string_view::npos ? "%.*f" : "%.*E",
-                decimals, value);
+  std::snprintf(text, sizeof text, exponent == std::string_view::npos ? "%.*f" : "%.*E", decimals,
+                value);
   return text;
 }
 

@@ -55,9 +55,7 @@ TEST(TimeScalesTest, JulianDayAtMidnightOfGregorianDates) {
   };
   const Case cases[] = {
       {29, 2, 2000, 2451603.5},  // leap day
-      {1, 1, 1977, 2443144.5},
-      {15, 6, 1870, 2404228.5},
-      {10, 2, 1500, 2268963.5},
+      {1, 1, 1977, 2443144.5},  {15, 6, 1870, 2404228.5}, {10, 2, 1500, 2268963.5},
       {4, 10, 1582, 2299149.5},  // still a Julian-calendar date, counted as Gregorian
       {1, 1, 1000, 2086302.5},
   };
@@ -119,7 +117,8 @@ TEST(TimeScalesTest, LocalSiderealTimeIsCorrectedOnceEachWay) {
   const Scales farEast = RunTimeScales(Birth(1, 0, 0, 1, 1, 1900, 0, -500));  // 6.679 + 33.333 - 24
   EXPECT_GT(farEast.chart.localSiderealTime, 0);
   EXPECT_LT(farEast.chart.localSiderealTime, 24);
-  const Scales veryFarEast = RunTimeScales(Birth(1, 0, 0, 1, 1, 1900, 0, -700));  // 6.679 + 46.667 - 24
+  const Scales veryFarEast =
+      RunTimeScales(Birth(1, 0, 0, 1, 1, 1900, 0, -700));  // 6.679 + 46.667 - 24
   EXPECT_GT(veryFarEast.chart.localSiderealTime, 24);
 }
 

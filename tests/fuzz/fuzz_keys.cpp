@@ -22,8 +22,9 @@ void DecodeAll(const std::uint8_t* data, std::size_t size, bool utf8Input) {
     decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + i), length), now);
     i += length;
     for (std::string key = decoder.Next(now); !key.empty(); key = decoder.Next(now)) {
-      const bool plain = key.size() == 1 && (key[0] == 8 || key[0] == 9 || key[0] == 12 || key[0] == 13 || key[0] == 27 ||
-                                             (key[0] >= 32 && key[0] <= 126));
+      const bool plain =
+          key.size() == 1 && (key[0] == 8 || key[0] == 9 || key[0] == 12 || key[0] == 13 ||
+                              key[0] == 27 || (key[0] >= 32 && key[0] <= 126));
       const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
       // A character beyond ASCII: code 0, an Alt scan code or 0, and its cell: 128 or
       // more, or one of the picture glyphs below 32 and at 127 (U+00B6 is cell 20).

@@ -30,7 +30,8 @@ bool WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
 // The words after the header as they are, whether or not the file would load.
 LibraryArray RawArray(const std::uint8_t* data, std::size_t size) {
   LibraryArray array(size < 8 ? 1 : (size - 8) / 2 + 1, 0);
-  for (std::size_t k = kLibraryHeaderBytes; k < size && (k - kLibraryHeaderBytes) / 2 < array.size(); ++k) {
+  for (std::size_t k = kLibraryHeaderBytes;
+       k < size && (k - kLibraryHeaderBytes) / 2 < array.size(); ++k) {
     array[(k - kLibraryHeaderBytes) / 2] |=
         static_cast<std::uint16_t>(data[k] << ((k - kLibraryHeaderBytes) % 2 * 8));
   }
@@ -58,8 +59,9 @@ void Exercise(const LibraryArray& array, std::uint8_t control) {
       std::string error;
       std::string storedName = screen.name;  // the source form stores names in upper case
       for (char& c : storedName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      const bool readable = screen.effectCode <= 11 &&
-                            (screen.designRows == 25 || screen.designRows == 43 || screen.designRows == 50);
+      const bool readable =
+          screen.effectCode <= 11 &&
+          (screen.designRows == 25 || screen.designRows == 43 || screen.designRows == 50);
       const bool parsed = ParseScreenSource(FormatScreenSource(screen), readBack, error);
       if (parsed != readable) std::abort();
       if (parsed && (readBack.cells != screen.cells || readBack.name != storedName)) {

@@ -139,7 +139,8 @@ TEST(CityTablesTest, RowsReadExactly) {
   ASSERT_EQ(run.screens.size(), 3u);
   for (const Case& c : cases) {
     const std::string row = RowText(run.screens[static_cast<std::size_t>(c.page - 1)], c.row);
-    EXPECT_EQ(row.substr(static_cast<std::size_t>(c.column - 1), std::string(c.text).size()), c.text);
+    EXPECT_EQ(row.substr(static_cast<std::size_t>(c.column - 1), std::string(c.text).size()),
+              c.text);
   }
 }
 

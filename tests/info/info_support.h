@@ -34,4 +34,3 @@ inline PageRun RunPages(PageOperation operation, std::vector<std::string> keys) 
   SetConsoleBackend(nullptr);
   return run;
 }
-

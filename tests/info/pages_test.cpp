@@ -25,8 +25,14 @@ const PageSet kPageSets[] = {
 // Every page goes on with any key: Q has no meaning here, nor have Esc,
 // arrows or function keys.
 TEST(InfoPagesTest, AnyKeyShowsTheNextPageAndTheLastReturns) {
-  const std::string keys[] = {" ",  "q", "Q", "\x1b", "\r", ExtendedKey(kScanUp),
-                              ExtendedKey(kScanDown), ExtendedKey(kScanF1),
+  const std::string keys[] = {" ",
+                              "q",
+                              "Q",
+                              "\x1b",
+                              "\r",
+                              ExtendedKey(kScanUp),
+                              ExtendedKey(kScanDown),
+                              ExtendedKey(kScanF1),
                               ExtendedKey(kScanF1 + 9)};
   for (const PageSet& set : kPageSets) {
     for (const std::string& key : keys) {
@@ -42,7 +48,8 @@ TEST(InfoPagesTest, AnyKeyShowsTheNextPageAndTheLastReturns) {
         // The pages keep the menu's colours: every cell yellow on blue.
         for (int row = 1; row <= 25; ++row) {
           for (int column = 1; column <= kScreenColumns; ++column) {
-            ASSERT_EQ(screen.At(row, column).attr, 0x1E) << "page " << page << " at " << row << "," << column;
+            ASSERT_EQ(screen.At(row, column).attr, 0x1E)
+                << "page " << page << " at " << row << "," << column;
           }
         }
       }

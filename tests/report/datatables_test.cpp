@@ -15,8 +15,10 @@ class DataTables : public ReportFixture {
     SampleSubject();
     horoscope.birth.name = "Boundary Chart      ";
     Longitudes({0, 360, -0.5, 45.25, 200, 250.123, 300, 361, 60, 30});
-    const float distances[] = {1.2345678f, 0.5f, 2, 5.1f, 9.5f, 19.2f, 30.1f, 40.2f, 1.0167f, 0.0025f};
-    for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoDistance[body] = distances[body - 1];
+    const float distances[] = {1.2345678f, 0.5f,  2,     5.1f,    9.5f,
+                               19.2f,      30.1f, 40.2f, 1.0167f, 0.0025f};
+    for (int body = 1; body <= kBodies; ++body)
+      horoscope.chart.geoDistance[body] = distances[body - 1];
     horoscope.chart.julianDay = 2433352.5625;
   }
 };
@@ -45,8 +47,10 @@ TEST_F(DataTables, BoundariesOnWheelAndGeocentricTable) {
       {18, " ", ""},                 // Pluto above 360, the last row
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RowText(table, c.row, 49, 16), (c.sign + std::string(16, ' ')).substr(0, 16)) << c.row;
-    EXPECT_EQ(RowText(table, c.row, 65, 16), (c.degrees + std::string(16, ' ')).substr(0, 16)) << c.row;
+    EXPECT_EQ(RowText(table, c.row, 49, 16), (c.sign + std::string(16, ' ')).substr(0, 16))
+        << c.row;
+    EXPECT_EQ(RowText(table, c.row, 65, 16), (c.degrees + std::string(16, ' ')).substr(0, 16))
+        << c.row;
   }
   // The notes keep their rows below a last row left open.
   EXPECT_EQ(RowText(table, 19), Padded(""));
@@ -64,7 +68,7 @@ TEST_F(DataTables, UnusableLongitudesKeepTheTableShape) {
   EXPECT_FALSE(DriveReport({" ", " ", " "}));
   ASSERT_EQ(script.snapshots().size(), 4u);
   const ScreenModel& table = Page(3);
-  const char* names[] = {"Sun",    "Moon",   "Mercury", "Venus",   "Mars",
+  const char* names[] = {"Sun",     "Moon",   "Mercury", "Venus",   "Mars",
                          "Jupiter", "Saturn", "Uranus",  "Neptune", "Pluto"};
   for (int row = 9; row <= 18; ++row) {
     const std::string text = RowText(table, row);
@@ -84,10 +88,9 @@ TEST_F(DataTables, DegreesInSignColumnTakesTheFirstMatch) {
     const char* written;  // columns 65 to 73; "" when the row is left open
   };
   const Case cases[] = {
-      {0, "  0.0 Ari"},      {-0.0f, "  0.0 Ari"},    {29.96f, " 30.0 Ari"},
-      {30, " 30.0 Ari"},     {30.04f, "  0.0 Tau"},   {200.25f, " 20.3 Lib"},
-      {359.99f, " 30.0 Psc"}, {360, " 30.0 Psc"},    {-0.01f, ""},
-      {360.01f, ""},         {std::nanf(""), ""},     {kInf, ""},
+      {0, "  0.0 Ari"},      {-0.0f, "  0.0 Ari"},   {29.96f, " 30.0 Ari"},  {30, " 30.0 Ari"},
+      {30.04f, "  0.0 Tau"}, {200.25f, " 20.3 Lib"}, {359.99f, " 30.0 Psc"}, {360, " 30.0 Psc"},
+      {-0.01f, ""},          {360.01f, ""},          {std::nanf(""), ""},    {kInf, ""},
       {-kInf, ""},
   };
   for (const Case& c : cases) {
@@ -125,10 +128,10 @@ TEST_F(DataTables, HeliocentricPageShowsTheMoonOrbit) {
     const char* text;
   };
   const Item items[] = {
-      {9, 1, " Sun "},        {9, 10, "  N.A. "},   {9, 23, "  N.A. "},  {9, 38, "  0.01675  "},
-      {9, 51, "0.0 "},        {9, 67, "0.0 "},      {10, 1, " Moon "},   {10, 10, "284.50000  "},
-      {10, 21, "  0.98000        "},                {10, 38, "  0.05490  "},
-      {10, 49, "  5.14533  "}, {10, 65, "259.1833       "},
+      {9, 1, " Sun "},         {9, 10, "  N.A. "},      {9, 23, "  N.A. "},
+      {9, 38, "  0.01675  "},  {9, 51, "0.0 "},         {9, 67, "0.0 "},
+      {10, 1, " Moon "},       {10, 10, "284.50000  "}, {10, 21, "  0.98000        "},
+      {10, 38, "  0.05490  "}, {10, 49, "  5.14533  "}, {10, 65, "259.1833       "},
   };
   for (const Item& item : items) {
     EXPECT_EQ(RowText(page, item.row, item.column, std::string_view(item.text).size()), item.text)
@@ -143,8 +146,8 @@ TEST_F(DataTables, MoonNodeIsReducedToOneTurn) {
     SampleSubject();
     horoscope.chart.centuries = centuries;
     CompleteChart();
-    const double raw = 259.183275 - 1934.1419677734375 * centuries +
-                       0.0020779999904334545 * centuries * centuries;
+    const double raw =
+        259.183275 - 1934.1419677734375 * centuries + 0.0020779999904334545 * centuries * centuries;
     const double node = horoscope.chart.nodeLongitude[kMoon];
     EXPECT_GE(node, 0) << centuries;
     EXPECT_LT(node, 360) << centuries;

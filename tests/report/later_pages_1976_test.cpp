@@ -15,10 +15,11 @@ TEST_F(LaterPages1976, LaterPagesAndTheClosingQuestion) {
   keys.insert(keys.end(), {"n", "\r"});
   ASSERT_TRUE(DriveReport(keys));
   ASSERT_EQ(script.snapshots().size(), 15u);
-  const char* names[] = {"report2_1976_reading1",   "report2_1976_reading2", "report2_1976_reading3",
+  const char* names[] = {"report2_1976_reading1",  "report2_1976_reading2", "report2_1976_reading3",
                          "report2_1976_ascendant", "report2_1976_pairs",    "report2_1976_aspects",
                          "report2_1976_houses",    "report2_1976_question"};
-  for (std::size_t page = 0; page < std::size(names); ++page) EXPECT_GOLDEN(names[page], Page(page + 6));
+  for (std::size_t page = 0; page < std::size(names); ++page)
+    EXPECT_GOLDEN(names[page], Page(page + 6));
   EXPECT_EQ(reportEnd, ReportEnd::noMore);
 }
 

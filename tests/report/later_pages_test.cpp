@@ -96,7 +96,8 @@ TEST_F(LaterPagesTest, ReadingPromptsDifferInCapitalsAndLineEnds) {
   // Page 1: capital K and C, then a line end; pages 2 and 3: no line end,
   // so the cursor waits after the prompt's last blank. The Sun (Aries) and
   // Moon (Scorpio) texts take two rows each.
-  EXPECT_EQ(TrimmedRow(Page(0), 16), "                   ***    Press any Key to Continue  ( Q to Quit )   ***");
+  EXPECT_EQ(TrimmedRow(Page(0), 16),
+            "                   ***    Press any Key to Continue  ( Q to Quit )   ***");
   EXPECT_EQ(Page(0).cursorRow, 17);
   EXPECT_EQ(Page(0).cursorColumn, 1);
   for (std::size_t page : {1u, 2u}) {
@@ -114,23 +115,28 @@ TEST_F(LaterPagesTest, AscendantDegreesAndSign) {
     const char* degrees;
     int sign;
   } cases[] = {
-      {0.0f, "  0.0", 1}, {30.0f, " 30.0", 1}, {30.5f, " 30.5", 2}, {359.96f, "360.0", 12}, {90.0f, " 90.0", 3},
+      {0.0f, "  0.0", 1},     {30.0f, " 30.0", 1}, {30.5f, " 30.5", 2},
+      {359.96f, "360.0", 12}, {90.0f, " 90.0", 3},
   };
   for (const auto& c : cases) {
     horoscope.chart.ascendant = c.ascendant;
     ASSERT_EQ(RunPage(AscendantPage, {" "}), PageOutcome::next);
     const ScreenModel& page = Page(0);
-    EXPECT_EQ(TrimmedRow(page, 6), std::string("           The degrees of your ascendant = ") + c.degrees);
-    EXPECT_EQ(TrimmedRow(page, 8), " The degrees of your ascendant indicate your Ascendant Sign is " +
-                                 std::string(SignName(c.sign)) + ".");
+    EXPECT_EQ(TrimmedRow(page, 6),
+              std::string("           The degrees of your ascendant = ") + c.degrees);
+    EXPECT_EQ(TrimmedRow(page, 8),
+              " The degrees of your ascendant indicate your Ascendant Sign is " +
+                  std::string(SignName(c.sign)) + ".");
     // Three interpretation lines, double-spaced, under a thirteen-blank indent.
     for (int line = 1; line <= 3; ++line) {
-      EXPECT_EQ(TrimmedRow(page, 11 + 2 * line), std::string(13, ' ') + std::string(ascendantTexts[c.sign][line]));
+      EXPECT_EQ(TrimmedRow(page, 11 + 2 * line),
+                std::string(13, ' ') + std::string(ascendantTexts[c.sign][line]));
       EXPECT_EQ(TrimmedRow(page, 12 + 2 * line), "");
     }
     EXPECT_EQ(TrimmedRow(page, 19), "");
     EXPECT_EQ(TrimmedRow(page, 20), "");
-    EXPECT_EQ(TrimmedRow(page, 21), "                   ***    Press any key to continue ( Q to Quit )    ***");
+    EXPECT_EQ(TrimmedRow(page, 21),
+              "                   ***    Press any key to continue ( Q to Quit )    ***");
   }
 }
 
@@ -139,7 +145,8 @@ TEST_F(LaterPagesTest, NoPairsGivesTheClosingLineAtOnce) {
   const ScreenModel& page = Page(0);
   EXPECT_EQ(TrimmedRow(page, 2), "           Ascendant, Oppositions, Conjunctions for Ada Example");
   EXPECT_EQ(TrimmedRow(page, 3), "           Birthdate =  21  March  1950  @ 9:05 EST");
-  EXPECT_EQ(TrimmedRow(page, 4), " Given below are any oppositions or conjunctions of Sun, Moon and");
+  EXPECT_EQ(TrimmedRow(page, 4),
+            " Given below are any oppositions or conjunctions of Sun, Moon and");
   EXPECT_EQ(TrimmedRow(page, 9), " Earth and the bodies are less than 5 degrees apart.");
   EXPECT_EQ(TrimmedRow(page, 10), "");
   EXPECT_EQ(TrimmedRow(page, 11), " For some Horoscopes there are no Oppositions or Conjunctions.");
@@ -182,7 +189,8 @@ TEST_F(LaterPagesTest, AspectCodesAtTheirCells) {
   ASSERT_EQ(RunPage(AspectTablePage, {" "}), PageOutcome::next);
   const ScreenModel& page = Page(0);
   const auto cell = [&](int row, int column) {
-    return std::string{static_cast<char>(page.At(row, column).ch), static_cast<char>(page.At(row, column + 1).ch)};
+    return std::string{static_cast<char>(page.At(row, column).ch),
+                       static_cast<char>(page.At(row, column + 1).ch)};
   };
   EXPECT_EQ(cell(4, 15), "Op");
   EXPECT_EQ(cell(4, 21), "Co");
@@ -190,9 +198,11 @@ TEST_F(LaterPagesTest, AspectCodesAtTheirCells) {
   EXPECT_EQ(cell(10, 33), "- ");
   // The degree sign of the legend is the PC character 0xF8.
   EXPECT_EQ(page.At(22, 18).ch, 0xF8);
-  EXPECT_EQ(TrimmedRow(page, 23),
-            " Tr=Trine(120\xF8)  Qu=Quincunx(150\xF8)  Op=Opposition(180\xF8) [\xF8=degrees separation]");
-  EXPECT_EQ(TrimmedRow(page, 24), "                     ***  Press any key to continue  ( Q to Quit ) ***");
+  EXPECT_EQ(
+      TrimmedRow(page, 23),
+      " Tr=Trine(120\xF8)  Qu=Quincunx(150\xF8)  Op=Opposition(180\xF8) [\xF8=degrees separation]");
+  EXPECT_EQ(TrimmedRow(page, 24),
+            "                     ***  Press any key to continue  ( Q to Quit ) ***");
 }
 
 TEST_F(LaterPagesTest, EveryCellHoldsItsPlaceholder) {
@@ -247,7 +257,8 @@ TEST_F(LaterPagesTest, BeyondLatitude66TheNoticeAndAtOnceTheQuestion) {
   const ScreenModel& page = Page(0);
   EXPECT_GOLDEN("report2_houses_latitude70", page);
   EXPECT_EQ(TrimmedRow(page, 2), " Houses not meaningful for latitudes > 66 degrees.");
-  EXPECT_EQ(TrimmedRow(page, 8), "              Do you wish to do another Horoscope (enter Y or N)");
+  EXPECT_EQ(TrimmedRow(page, 8),
+            "              Do you wish to do another Horoscope (enter Y or N)");
   EXPECT_EQ(end, ReportEnd::noMore);
 }
 
@@ -255,11 +266,9 @@ TEST_F(LaterPagesTest, OnlyYOrSmallYBringsTheMenuBack) {
   const struct {
     const char* typed;
     ReportEnd end;
-  } cases[] = {{"Y", ReportEnd::another}, {"y", ReportEnd::another},
-               {"  y  ", ReportEnd::another}, {"N", ReportEnd::noMore},
-               {"n", ReportEnd::noMore},      {"yes", ReportEnd::noMore},
-               {"YES", ReportEnd::noMore},    {"", ReportEnd::noMore},
-               {"q", ReportEnd::noMore}};
+  } cases[] = {{"Y", ReportEnd::another},  {"y", ReportEnd::another}, {"  y  ", ReportEnd::another},
+               {"N", ReportEnd::noMore},   {"n", ReportEnd::noMore},  {"yes", ReportEnd::noMore},
+               {"YES", ReportEnd::noMore}, {"", ReportEnd::noMore},   {"q", ReportEnd::noMore}};
   for (const auto& c : cases) {
     script = ScriptedBackend();
     script.PushText(c.typed);

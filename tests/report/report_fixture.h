@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "engine/engine.h"
 #include "report/pages.h"
-#include "console/console.h"
 #include "support/golden.h"
 #include "support/screen_rows.h"
 
@@ -95,7 +95,8 @@ class ReportFixture : public ::testing::Test {
 
   // Geocentric longitudes in BodyIndex order, Mercury first.
   void Longitudes(const std::array<double, kBodies>& degrees) {
-    for (int body = 1; body <= kBodies; ++body) horoscope.chart.geoLongitude[body] = degrees[body - 1];
+    for (int body = 1; body <= kBodies; ++body)
+      horoscope.chart.geoLongitude[body] = degrees[body - 1];
   }
 
   TestHoroscope horoscope;

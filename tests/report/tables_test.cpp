@@ -30,9 +30,9 @@ TEST_F(ReportTablesTest, SignBoundaries) {
     float signIndex;  // 0: no sign found
   };
   const Case cases[] = {
-      {0, {1}, 1},          {15.5, {1}, 1},       {30, {1, 2}, 2},      {60, {2, 3}, 3},
-      {59.99999, {2}, 2},   {330, {11, 12}, 12},  {359.9, {12}, 12},    {360, {12}, 12},
-      {-0.0001, {}, 0},     {360.0001, {}, 0},    {kNaN, {}, 0},
+      {0, {1}, 1},        {15.5, {1}, 1},      {30, {1, 2}, 2},   {60, {2, 3}, 3},
+      {59.99999, {2}, 2}, {330, {11, 12}, 12}, {359.9, {12}, 12}, {360, {12}, 12},
+      {-0.0001, {}, 0},   {360.0001, {}, 0},   {kNaN, {}, 0},
   };
   for (const Case& c : cases) {
     Longitudes({100, 100, c.longitude, 100, 100, 100, 100, 100, 100, 100});
@@ -70,7 +70,10 @@ TEST_F(ReportTablesTest, TimeTextsAndSiderealSplit) {
     const char* minuteText;
   };
   const Case cases[] = {
-      {9, 0, "9", "00"}, {9, 7, "9", "07"}, {14, 30, "14", "30"}, {0, 59, "0", "59"},
+      {9, 0, "9", "00"},
+      {9, 7, "9", "07"},
+      {14, 30, "14", "30"},
+      {0, 59, "0", "59"},
   };
   for (const Case& c : cases) {
     horoscope.birth.hour = c.hour;
@@ -106,11 +109,20 @@ TEST_F(ReportTablesTest, LookupsRoundThenStayInsideTheTable) {
     const char* zone;
   };
   const Case cases[] = {
-      {1, "January", "GMT"},   {3, "March", "EDT"},  {9, "September", "PDT"},
-      {9.4, "September", "PDT"}, {9.6, "October", ""}, {12.4, "December", ""},
-      {12.6, "", ""},          {0.4, "", ""},        {0, "", ""},
-      {-3, "", ""},            {1e30, "", ""},       {-1e30, "", ""},
-      {kNaN, "", ""},          {std::numeric_limits<double>::infinity(), "", ""},
+      {1, "January", "GMT"},
+      {3, "March", "EDT"},
+      {9, "September", "PDT"},
+      {9.4, "September", "PDT"},
+      {9.6, "October", ""},
+      {12.4, "December", ""},
+      {12.6, "", ""},
+      {0.4, "", ""},
+      {0, "", ""},
+      {-3, "", ""},
+      {1e30, "", ""},
+      {-1e30, "", ""},
+      {kNaN, "", ""},
+      {std::numeric_limits<double>::infinity(), "", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TableEntry(report.monthNames, c.index), c.month) << c.index;

@@ -13,11 +13,11 @@
 
 namespace {
 
-const char* const kBodyNames[] = {"",        "Mercury", "Venus",  "Mars",    "Jupiter", "Saturn",
-                                  "Uranus",  "Neptune", "Pluto",  "Sun",     "Moon"};
-const char* const kSignNames[] = {"",      "Aries", "Taurus",  "Gemini",      "Cancer",      "Leo",
-                                  "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricornus", "Aquarius",
-                                  "Pisces"};
+const char* const kBodyNames[] = {"",       "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+                                  "Uranus", "Neptune", "Pluto", "Sun",  "Moon"};
+const char* const kSignNames[] = {
+    "",      "Aries",   "Taurus",      "Gemini",      "Cancer",   "Leo",   "Virgo",
+    "Libra", "Scorpio", "Sagittarius", "Capricornus", "Aquarius", "Pisces"};
 
 // What is wrong with a piece of running prose, or "" when nothing is:
 // printable ASCII, words single-spaced, a capital first, a full stop last.
@@ -25,9 +25,11 @@ std::string ProseProblem(std::string_view prose) {
   for (char c : prose) {
     if (c < 0x20 || c > 0x7e) return "holds a character outside printable ASCII";
   }
-  if (prose.empty() || prose.front() == ' ' || prose.back() == ' ') return "leading or trailing blank";
+  if (prose.empty() || prose.front() == ' ' || prose.back() == ' ')
+    return "leading or trailing blank";
   if (prose.find("  ") != std::string_view::npos) return "two blanks inside the prose";
-  if (!std::isupper(static_cast<unsigned char>(prose.front()))) return "does not start with a capital";
+  if (!std::isupper(static_cast<unsigned char>(prose.front())))
+    return "does not start with a capital";
   if (prose.back() != '.') return "does not end with a full stop";
   return "";
 }
@@ -86,7 +88,8 @@ TEST(InterpretationTexts, EveryTextKeepsItsLayoutAndNoTwoAreAlike) {
         continue;
       }
       const bool luminary = body == kSun || body == kMoon;
-      EXPECT_EQ(ReadingProblem(text, luminary ? 2 : 1, luminary ? 3 : 2), "") << where << ": \"" << text << '"';
+      EXPECT_EQ(ReadingProblem(text, luminary ? 2 : 1, luminary ? 3 : 2), "")
+          << where << ": \"" << text << '"';
       expectNew(text, where);
     }
   }
@@ -101,7 +104,8 @@ TEST(InterpretationTexts, EveryTextKeepsItsLayoutAndNoTwoAreAlike) {
     std::string paragraph;
     for (int line = 1; line <= 3; ++line) {
       const std::string_view text = ascendantTexts[sign][line];
-      EXPECT_TRUE(text.size() >= 26 && text.size() <= 57) << where << " line " << line << ": \"" << text << '"';
+      EXPECT_TRUE(text.size() >= 26 && text.size() <= 57)
+          << where << " line " << line << ": \"" << text << '"';
       paragraph += (line > 1 ? " " : "") + std::string(text);
       expectNew(text, where + " line " + std::to_string(line));
     }
@@ -116,8 +120,8 @@ TEST(InterpretationTexts, EveryTextKeepsItsLayoutAndNoTwoAreAlike) {
     for (int r = 0; r <= kBodies; ++r) {
       for (int s = 0; s <= kBodies; ++s) {
         const std::string_view text = table[r][s];
-        const std::string where = std::string(opposition ? "opposition " : "conjunction ") + kBodyNames[r] +
-                                  "-" + kBodyNames[s];
+        const std::string where = std::string(opposition ? "opposition " : "conjunction ") +
+                                  kBodyNames[r] + "-" + kBodyNames[s];
         if (r == 0 || s <= r || (opposition && impossibleOpposition(r, s))) {
           EXPECT_EQ(text, "") << where;
           continue;

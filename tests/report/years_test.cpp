@@ -109,8 +109,8 @@ TEST_F(Years, BirthLineYear) {
   struct Case {
     float year;
     const char* shown;
-  } const cases[] = {{1976, " 1976 "}, {2001, " 2001 "}, {850, " 0850 "}, {5, " 0005 "},
-                     {0, " 0000 "},    {9999, " 9999 "}, {195, " 0195 "}, {19.5f, " 19.5 "},
+  } const cases[] = {{1976, " 1976 "}, {2001, " 2001 "},  {850, " 0850 "}, {5, " 0005 "},
+                     {0, " 0000 "},    {9999, " 9999 "},  {195, " 0195 "}, {19.5f, " 19.5 "},
                      {-5, "-5 "},      {12345, " 12345 "}};
   for (const Case& c : cases) {
     SampleSubject();
@@ -123,8 +123,8 @@ TEST_F(Years, BirthLineYear) {
 
 // The pages that show the date and the sky's figures, as goldens.
 TEST_F(Years, DateAndDataPages) {
-  const char* pageNames[] = {"header", "wheel_upper", "wheel_lower", "geocentric", "heliocentric",
-                             "moonphase"};
+  const char* pageNames[] = {"header",     "wheel_upper",  "wheel_lower",
+                             "geocentric", "heliocentric", "moonphase"};
   for (const YearChart& c : kCharts) {
     const std::vector<ScreenModel> pages = WholeReport(c.birth);
     ASSERT_GE(pages.size(), std::size(pageNames));

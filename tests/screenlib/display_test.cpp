@@ -26,7 +26,8 @@ class DisplayTest : public ::testing::Test {
     }
   }
   static LibraryArray SolidScreen(ScreenWindow window, int effect = 0, int designRows = 25) {
-    return BuildArray({MakeScreen("AB", window, effect, [](int, int) { return kWindowCell; }, designRows)});
+    return BuildArray({MakeScreen(
+        "AB", window, effect, [](int, int) { return kWindowCell; }, designRows)});
   }
   static bool Inside(const ScreenWindow& w, int row, int column) {
     return row >= w.r1 && row <= w.r2 && column >= w.c1 && column <= w.c2;
@@ -90,7 +91,7 @@ TEST_F(DisplayTest, DisplayOptionsForceTheSwitchOrDropTheShadow) {
   const struct {
     int options, rowsAfter;
     bool shadow;
-  } cases[] = {{0, 50, true}, {5, 50, true},   {-1, 25, true},
+  } cases[] = {{0, 50, true},   {5, 50, true},   {-1, 25, true},
                {-3, 25, false}, {-2, 50, false}, {-4, 50, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
@@ -124,7 +125,10 @@ TEST_F(DisplayTest, ShadowRightOfAndBelowTheWindowWithinTheRowsShownBefore) {
       {"ending at column 78", 25, 25, {4, 5, 9, 78}, {{5, 79, 10, 80}, {10, 7, 10, 78}}},
       {"ending on row 25: the right side only", 25, 25, {3, 10, 25, 60}, {{4, 61, 25, 62}}},
       {"one cell", 25, 25, {1, 1, 1, 1}, {{2, 2, 2, 3}}},
-      {"rows switched from 25 to 50: shadow as far as row 25", 50, 50, {1, 1, 30, 60},
+      {"rows switched from 25 to 50: shadow as far as row 25",
+       50,
+       50,
+       {1, 1, 30, 60},
        {{2, 61, 25, 62}}},
   };
   for (const auto& c : cases) {
@@ -167,7 +171,9 @@ TEST_F(DisplayTest, EffectZeroKeepsTheRestOfTheScreenOneAndAboveTwelveClearIt) {
 
 TEST(DecodeTest, RunLengthStreams) {
   const Cell bell{7, 0x0E};
-  const auto repeat = [](Cell cell, int n) { return std::vector<Cell>(static_cast<std::size_t>(n), cell); };
+  const auto repeat = [](Cell cell, int n) {
+    return std::vector<Cell>(static_cast<std::size_t>(n), cell);
+  };
   const auto join = [](std::vector<Cell> a, const std::vector<Cell>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -181,18 +187,33 @@ TEST(DecodeTest, RunLengthStreams) {
   } cases[] = {
       {"one cell", {7, 9, 7, 9}, {CellWord(kA)}, true, {kA}},
       {"one cell as a run", {7, 9, 7, 9}, {RunWord(0), CellWord(kA)}, true, {kA}},
-      {"N = 255 gives 256 cells, across rows", {1, 1, 4, 80},
-       {RunWord(255), CellWord(kA), RunWord(63), CellWord(kB)}, true, join(repeat(kA, 256), repeat(kB, 64))},
-      {"character 7 only as a run", {2, 2, 2, 3}, {RunWord(0), CellWord(bell), CellWord(kB)}, true, {bell, kB}},
-      {"a run continues into the next row", {2, 5, 3, 7}, {CellWord(kA), RunWord(3), CellWord(kB), CellWord(kA)},
-       true, {kA, kB, kB, kB, kB, kA}},
-      {"a run past the window's end stops with it", {1, 1, 1, 3}, {RunWord(9), CellWord(kA)}, true, repeat(kA, 3)},
+      {"N = 255 gives 256 cells, across rows",
+       {1, 1, 4, 80},
+       {RunWord(255), CellWord(kA), RunWord(63), CellWord(kB)},
+       true,
+       join(repeat(kA, 256), repeat(kB, 64))},
+      {"character 7 only as a run",
+       {2, 2, 2, 3},
+       {RunWord(0), CellWord(bell), CellWord(kB)},
+       true,
+       {bell, kB}},
+      {"a run continues into the next row",
+       {2, 5, 3, 7},
+       {CellWord(kA), RunWord(3), CellWord(kB), CellWord(kA)},
+       true,
+       {kA, kB, kB, kB, kB, kA}},
+      {"a run past the window's end stops with it",
+       {1, 1, 1, 3},
+       {RunWord(9), CellWord(kA)},
+       true,
+       repeat(kA, 3)},
       {"stream ends early", {1, 1, 1, 3}, {CellWord(kA), CellWord(kB)}, false, {}},
       {"stream ends after a run marker", {1, 1, 1, 2}, {CellWord(kA), RunWord(0)}, false, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<std::uint16_t> record = {Word(c.window.r1, c.window.c1), Word(c.window.r2, c.window.c2)};
+    std::vector<std::uint16_t> record = {Word(c.window.r1, c.window.c1),
+                                         Word(c.window.r2, c.window.c2)};
     record.insert(record.end(), c.stream.begin(), c.stream.end());
     const LibraryArray array = OneScreenArray(record);
     CellImage image(25);

@@ -27,7 +27,8 @@ inline LibraryArray OneScreenArray(const std::vector<std::uint16_t>& record, int
   array[7] = 14;
   array[9] = Word(effect, designRows);
   for (std::size_t j = 0; j < name.size() && j < 8; ++j) {
-    array[10 + j / 2] |= static_cast<std::uint16_t>(static_cast<unsigned char>(name[j]) << (j % 2 * 8));
+    array[10 + j / 2] |=
+        static_cast<std::uint16_t>(static_cast<unsigned char>(name[j]) << (j % 2 * 8));
   }
   array.insert(array.end(), record.begin(), record.end());
   return array;
@@ -42,7 +43,8 @@ inline ScreenSource MakeScreen(const std::string& name, ScreenWindow window, int
   screen.designRows = designRows;
   screen.window = window;
   for (int row = window.r1; row <= window.r2; ++row) {
-    for (int column = window.c1; column <= window.c2; ++column) screen.cells.push_back(cellAt(row, column));
+    for (int column = window.c1; column <= window.c2; ++column)
+      screen.cells.push_back(cellAt(row, column));
   }
   return screen;
 }
@@ -53,7 +55,8 @@ inline LibraryArray ArrayOfFile(const std::string& bytes) {
   LibraryArray array(n + 1, 0);
   for (std::size_t k = kLibraryHeaderBytes; k < bytes.size(); ++k) {
     const auto byte = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[k]));
-    array[(k - kLibraryHeaderBytes) / 2] |= static_cast<std::uint16_t>(byte << ((k - kLibraryHeaderBytes) % 2 * 8));
+    array[(k - kLibraryHeaderBytes) / 2] |=
+        static_cast<std::uint16_t>(byte << ((k - kLibraryHeaderBytes) % 2 * 8));
   }
   return array;
 }

@@ -36,20 +36,26 @@ TEST(LoadLibraryTest, StatusAndArrayForEachKindOfFile) {
       {"array one word too small", FileOfWords({0, 26, 5}), -1, 3, -1},
       {"a larger array is fine", FileOfWords({0, 26, 5}), 10, 3, 0},
       {"data beyond 65,535 bytes", FileOfWords(std::vector<std::uint16_t>(32768, 26)), 0, 0, -1},
-      {"data of exactly 65,535 bytes",
-       FileOfWords([] { std::vector<std::uint16_t> w(32767, 0); w[1] = 26; return w; }()), 0, 32767, 0},
+      {"data of exactly 65,535 bytes", FileOfWords([] {
+         std::vector<std::uint16_t> w(32767, 0);
+         w[1] = 26;
+         return w;
+       }()),
+       0, 32767, 0},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDirectory dir;
     const std::string file = dir.Write("lib.slb", c.bytes);
     EXPECT_EQ(LibraryWordCount(file), c.wordCount);
-    LibraryArray array(static_cast<std::size_t>(std::max(0, c.wordCount + 1 + c.extraWords)), kUntouched);
+    LibraryArray array(static_cast<std::size_t>(std::max(0, c.wordCount + 1 + c.extraWords)),
+                       kUntouched);
     int status = 99;
     LoadLibrary(file, array, status);
     EXPECT_EQ(status, c.status);
     if (c.status != 0) {
-      EXPECT_TRUE(std::all_of(array.begin(), array.end(), [](std::uint16_t w) { return w == kUntouched; }));
+      EXPECT_TRUE(
+          std::all_of(array.begin(), array.end(), [](std::uint16_t w) { return w == kUntouched; }));
     } else {
       EXPECT_EQ(array[1], 26);
     }
@@ -59,7 +65,8 @@ TEST(LoadLibraryTest, StatusAndArrayForEachKindOfFile) {
 TEST(LoadLibraryTest, MissingFileOrDirectoryLoadsNothing) {
   ScratchDirectory dir;
   std::filesystem::create_directory(dir.path() / "dir.slb");
-  for (const std::string& name : {(dir.path() / "none.slb").string(), (dir.path() / "dir.slb").string()}) {
+  for (const std::string& name :
+       {(dir.path() / "none.slb").string(), (dir.path() / "dir.slb").string()}) {
     EXPECT_EQ(LibraryWordCount(name), 0);
     LibraryArray array(1, 0);
     int status = 0;
@@ -104,8 +111,9 @@ TEST(LocateLibraryTest, InstalledShareFolderThenProgramFolderThenDataFolderThenC
   const fs::path share = programFolder.parent_path() / "share" / "starcompass";
   const bool shareExisted = fs::exists(share);
 
-  EXPECT_EQ(LibraryFolders(data.path().string()),
-            (std::vector<std::string>{share.string(), programFolder.string(), data.path().string(), ""}));
+  EXPECT_EQ(
+      LibraryFolders(data.path().string()),
+      (std::vector<std::string>{share.string(), programFolder.string(), data.path().string(), ""}));
   EXPECT_EQ(LibraryFolders(share.string()).size(), 3u) << "a folder is listed once";
 
   EXPECT_EQ(LocateLibrary(name, data.path().string()), name) << "found nowhere: the name itself";
@@ -139,12 +147,13 @@ TEST(FindScreenTest, NamesMatchAsStoredUpToEightCharacters) {
     const char* request;
     int entry;
   } cases[] = {
-      {"AB", 1},          {"AB ", 1},  // a blank where the stored name ends matches
-      {"ab", 0},          {"ABC", 0},     {"A", 0},  {"", 0},  {"TITLE2", 2}, {"TITLE", 0},
-      {"ABCDEFGH", 3},    {"ABCDEFGHIJ", 3},  // characters after the eighth are not compared
-      {"ABCDEFG", 0},
+      // A blank where the stored name ends matches; characters after the
+      // eighth are not compared.
+      {"AB", 1},     {"AB ", 1},   {"ab", 0},       {"ABC", 0},        {"A", 0},       {"", 0},
+      {"TITLE2", 2}, {"TITLE", 0}, {"ABCDEFGH", 3}, {"ABCDEFGHIJ", 3}, {"ABCDEFG", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindScreen(c.request, array), c.entry) << '"' << c.request << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(FindScreen(c.request, array), c.entry) << '"' << c.request << '"';
 }
 
 TEST(FindScreenTest, AnIndexLongerThanTheArrayIsReadOnlyAsFarAsItGoes) {

@@ -55,16 +55,20 @@ TEST(ScreenSourceTest, EveryCellValueSurvivesTheRoundTrip) {
   // All 256 characters (0 and 7 among them) and all 256 attributes, runs of
   // character 7 of every length from 1 to 20, and a run past 256 cells.
   std::vector<Cell> cells;
-  for (int k = 0; k < 256; ++k) cells.push_back(Cell{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(255 - k)});
+  for (int k = 0; k < 256; ++k)
+    cells.push_back(Cell{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(255 - k)});
   for (int length = 1; length <= 20; ++length) {
     cells.insert(cells.end(), static_cast<std::size_t>(length), Cell{7, 0x0E});
     cells.push_back(Cell{'|', 0x07});
   }
   cells.insert(cells.end(), 300, Cell{' ', 0x1E});
   cells.resize(16 * 80, Cell{'.', 0x07});
-  const ScreenSource screen = MakeScreen("ALL", {2, 1, 17, 80}, 5, [&](int row, int column) {
-    return cells[static_cast<std::size_t>((row - 2) * 80 + column - 1)];
-  }, 43);
+  const ScreenSource screen = MakeScreen(
+      "ALL", {2, 1, 17, 80}, 5,
+      [&](int row, int column) {
+        return cells[static_cast<std::size_t>((row - 2) * 80 + column - 1)];
+      },
+      43);
   ScreenSource parsed;
   std::string error;
   ASSERT_TRUE(ParseScreenSource(FormatScreenSource(screen), parsed, error)) << error;
@@ -117,12 +121,14 @@ TEST(ScreenSourceTest, LibraryBuildRefusesDuplicatesAndOversize) {
     return Cell{static_cast<std::uint8_t>('a' + (row + column) % 2), 7};
   };
   std::string bytes, error;
-  EXPECT_FALSE(BuildLibraryFile({MakeScreen("A", full, 0, noise), MakeScreen("A", full, 0, noise)}, bytes, error));
+  EXPECT_FALSE(BuildLibraryFile({MakeScreen("A", full, 0, noise), MakeScreen("A", full, 0, noise)},
+                                bytes, error));
   EXPECT_NE(error.find("two screens named A"), std::string::npos);
   // 17 full screens without runs need 17 * 2002 words and the index: more
   // than 65,535 bytes; 16 fit.
   std::vector<ScreenSource> many;
-  for (char name = 'A'; name <= 'Q'; ++name) many.push_back(MakeScreen(std::string(1, name), full, 0, noise));
+  for (char name = 'A'; name <= 'Q'; ++name)
+    many.push_back(MakeScreen(std::string(1, name), full, 0, noise));
   EXPECT_FALSE(BuildLibraryFile(many, bytes, error));
   many.pop_back();
   EXPECT_TRUE(BuildLibraryFile(many, bytes, error)) << error;
@@ -170,7 +176,8 @@ TEST_F(ShippedLibraryTest, EntryScreenHoldsTheFormFields) {
   for (const auto& f : fields) {
     for (int column = 39; column < 39 + f.width; ++column) {
       const bool century = f.row == 17 && column <= 40;
-      const Cell expected = century ? Cell{static_cast<std::uint8_t>(column == 39 ? '1' : '9'), 0x1E} : kFieldBlank;
+      const Cell expected =
+          century ? Cell{static_cast<std::uint8_t>(column == 39 ? '1' : '9'), 0x1E} : kFieldBlank;
       EXPECT_EQ(CellAt(f.row, column), expected) << "row " << f.row << ", column " << column;
     }
   }

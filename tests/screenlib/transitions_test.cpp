@@ -8,10 +8,12 @@ namespace {
 // Every cell of the old screen and of the new window is different, so a
 // frame shows where each cell came from.
 Cell OldCell(int row, int column) {
-  return Cell{static_cast<std::uint8_t>('a' + (row * 3 + column) % 26), static_cast<std::uint8_t>(row)};
+  return Cell{static_cast<std::uint8_t>('a' + (row * 3 + column) % 26),
+              static_cast<std::uint8_t>(row)};
 }
 Cell NewCell(int row, int column) {
-  return Cell{static_cast<std::uint8_t>('A' + (row + column * 5) % 26), static_cast<std::uint8_t>(0x40 | (column % 16))};
+  return Cell{static_cast<std::uint8_t>('A' + (row + column * 5) % 26),
+              static_cast<std::uint8_t>(0x40 | (column % 16))};
 }
 
 class TransitionTest : public ::testing::Test {
@@ -20,7 +22,8 @@ class TransitionTest : public ::testing::Test {
     SetConsoleBackend(&backend);
     ResetConsole();
     for (int row = 1; row <= 25; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) PutCell(row, column, OldCell(row, column));
+      for (int column = 1; column <= kScreenColumns; ++column)
+        PutCell(row, column, OldCell(row, column));
     }
     backend.SetPauseObserver(
         [](const ScreenModel& screen, void* frames) {
@@ -69,7 +72,8 @@ TEST_F(TransitionTest, EveryEffectEndsOnTheNewPictureWithinRowsOneToR) {
     Reveal(c.effect, window);
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        const bool inside = row >= window.r1 && row <= window.r2 && column >= window.c1 && column <= window.c2;
+        const bool inside =
+            row >= window.r1 && row <= window.r2 && column >= window.c1 && column <= window.c2;
         ASSERT_EQ(CellAt(row, column), inside ? NewCell(row, column) : OldCell(row, column))
             << "row " << row << ", column " << column;
       }

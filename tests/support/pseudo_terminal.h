@@ -65,7 +65,8 @@ class PseudoTerminal {
   // stderr) when it stops arriving, so that a caller never hangs.
   std::string Collect() {
     std::fflush(stdout);
-    if (write(STDOUT_FILENO, kMarker.data(), kMarker.size()) != static_cast<ssize_t>(kMarker.size())) {
+    if (write(STDOUT_FILENO, kMarker.data(), kMarker.size()) !=
+        static_cast<ssize_t>(kMarker.size())) {
       return "?";
     }
     std::unique_lock<std::mutex> lock(mutex_);

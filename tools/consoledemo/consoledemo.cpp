@@ -29,7 +29,8 @@ void DrawColours() {
     MoveCursor(2 + background, 1);
     for (int foreground = 0; foreground < 16; ++foreground) {
       SetColor(foreground, background);
-      WriteText(foreground < 10 ? " " + std::to_string(foreground) + " " : std::to_string(foreground) + " ");
+      WriteText(foreground < 10 ? " " + std::to_string(foreground) + " "
+                                : std::to_string(foreground) + " ");
     }
   }
   MoveCursor(1, 50);
@@ -59,6 +60,7 @@ void ShowDemo() {
 
 int main() {
   const int status = RunOnTerminal("consoledemo", ShowDemo);
-  for (int high = 0; high < 16; ++high) std::printf("%s\n", Cp437ToUtf8(GlyphRowText(high)).c_str());
+  for (int high = 0; high < 16; ++high)
+    std::printf("%s\n", Cp437ToUtf8(GlyphRowText(high)).c_str());
   return status;
 }

@@ -106,7 +106,8 @@ int List(const std::string& library) {
 // Index entry of a screen name as the program asks for it.
 int FindEntry(const LibraryArray& array, const std::string& name) {
   const std::size_t first = name.find_first_not_of(' ');
-  std::string wanted = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  std::string wanted =
+      first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
   for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const int entry = FindScreen(wanted, array);
   if (entry == 0) std::cerr << "slbtool: no screen named " << name << "\n";
