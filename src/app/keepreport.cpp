@@ -74,12 +74,17 @@ std::string KeepReportFile(const BirthData& birth, const ChartRecord& chart) {
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
     const std::string name = ReportFileName(birth, attempt);
     if (WriteNewFile(name, page)) {
+#ifdef __EMSCRIPTEN__
+      // The web page offers a file written here as a download.
+      return (" The report is offered as a download: " + name).substr(0, kPromptWidth);
+#else
       std::error_code error;
-      const std::string folder = std::filesystem::current_path(error).string();
-      std::string line = " The report is in " + folder + "/" + name;
+      const std::string path = (std::filesystem::current_path(error) / name).string();
+      std::string line = " The report is in " + path;
       if (error || line.size() > kPromptWidth)
         line = " The report is in " + name + " (this folder)";
       return line.substr(0, kPromptWidth);
+#endif
     }
     if (errno != EEXIST) {
       return (" Cannot write " + name + ": " + std::strerror(errno)).substr(0, kPromptWidth);

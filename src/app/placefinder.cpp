@@ -119,7 +119,18 @@ struct Finder {
         BoxRow(row, MatchText(matches[i]));
       }
     }
-    BoxRow(kNoticeRow, notice.empty() ? "" : " " + notice, 14, kBoxBackground);
+    // A notice longer than its row (the atlas missing, with its name) takes
+    // the last row of the list too, which is empty then.
+    std::string first, second = notice.empty() ? "" : " " + notice;
+    constexpr std::size_t kWidth = kInside - 1;
+    if (matches.empty() && second.size() > kWidth) {
+      const std::size_t blank = second.rfind(' ', kWidth);
+      const std::size_t cut = blank == 0 || blank == std::string::npos ? kWidth : blank;
+      first = second.substr(0, cut);
+      second = " " + second.substr(second[cut] == ' ' ? cut + 1 : cut);
+      BoxRow(kNoticeRow - 1, first, 14, kBoxBackground);
+    }
+    BoxRow(kNoticeRow, second, 14, kBoxBackground);
     BoxRow(kKeyRow, kKeys);
     BoxBorder(kBottom, "");
     MoveCursor(kQueryRow, kLeft + 1 + static_cast<int>(kPrompt.size() + query.size()));
