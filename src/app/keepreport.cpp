@@ -76,7 +76,7 @@ std::string KeepReportFile(const BirthData& birth, const ChartRecord& chart) {
     if (WriteNewFile(name, page)) {
 #ifdef __EMSCRIPTEN__
       // The web page offers a file written here as a download.
-      return (" The report is offered as a download: " + name).substr(0, kPromptWidth);
+      return (" Offered as a download: " + name).substr(0, kPromptWidth);
 #else
       std::error_code error;
       const std::string path = (std::filesystem::current_path(error) / name).string();

@@ -213,7 +213,23 @@ async function Journey(browser, address) {
   // page.
   await page.evaluate(() => window.starcompass.writeFile("/home/web_user/kept.txt", "kept across runs"));
 
+  // Files the program writes in its current folder (a report kept with
+  // Alt+W) are offered as downloads once the program waits again.
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "starcompass-downloads-"));
+  const browserSession = await browser.target().createCDPSession();
+  const downloadNames = new Map();  // guid: the name the page gave
+  const downloaded = [];            // guids, as each completes
+  browserSession.on("Browser.downloadWillBegin", (event) => downloadNames.set(event.guid, event.suggestedFilename));
+  browserSession.on("Browser.downloadProgress", (event) => {
+    if (event.state === "completed") downloaded.push(event.guid);
+  });
+  await browserSession.send("Browser.setDownloadBehavior",
+                            { behavior: "allowAndName", downloadPath: downloads, eventsEnabled: true });
+  const reportFile = "starcompass-Independence-Day-1976-07-04.html";
+
   // Each birth: the form, Esc C, every page of the report, the question.
+  // The first is saved with Esc S on the form (kept in the browser for the
+  // next run), and its report kept with Esc W on its first page.
   for (const birth of births) {
     await press("h");
     await WaitText("Birth Data");
@@ -235,12 +251,23 @@ async function Journey(browser, address) {
       await press("Enter");
     }
     await type(birth.name);
+    const first = birth === births[0];
+    if (first) {
+      await press("Escape");
+      await type("s");
+      await WaitText(`Saved "${birth.name}".`);
+    }
     await press("Escape");
     await type("c");
     const pages = ReportPages(birth.args);
     if (pages.length !== 13) Fail(`the native report has ${pages.length} pages, not 13`);
     for (let i = 0; i < pages.length; ++i) {
       await WaitPage(`page ${i + 1} of the report for ${birth.name}`, pages[i]);
+      if (first && i === 0) {
+        await press("Escape");
+        await type("w");
+        await WaitText(`Offered as a download: ${reportFile}`);
+      }
       await press("Space");
     }
     await WaitText("Do you wish to do another Horoscope (enter Y or N)");
@@ -248,17 +275,7 @@ async function Journey(browser, address) {
     await press("Enter");
     await WaitPage("the menu after the report", Golden("menu"));
   }
-  // A file the program writes in its current folder (as a report written
-  // to a file will be) is offered as a download once the program waits again.
-  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "starcompass-downloads-"));
-  const browserSession = await browser.target().createCDPSession();
-  const downloaded = [];
-  browserSession.on("Browser.downloadWillBegin", (event) => downloaded.push(event.suggestedFilename));
-  browserSession.on("Browser.downloadProgress", (event) => {
-    if (event.state === "completed") downloaded.push(event.guid);
-  });
-  await browserSession.send("Browser.setDownloadBehavior",
-                            { behavior: "allowAndName", downloadPath: downloads, eventsEnabled: true });
+  // A file written into the current folder by other means is offered too.
   await page.evaluate(() => window.starcompass.writeFile("/Independence Day.html", "<p>the report</p>\n"));
 
   // The information pages, every one golden, and back to the menu.
@@ -275,12 +292,17 @@ async function Journey(browser, address) {
   }
 
   for (const until = Date.now() + kTimeoutMs; downloaded.length < 2 && Date.now() < until;) await sleep(20);
-  if (downloaded[0] !== "Independence Day.html" || downloaded.length !== 2) {
-    Fail(`downloads: ${JSON.stringify(downloaded)}`);
-  }
-  const content = fs.readFileSync(path.join(downloads, downloaded[1]), "utf8");
+  const received = new Map(downloaded.map((guid) => [downloadNames.get(guid),
+                                                     fs.readFileSync(path.join(downloads, guid), "utf8")]));
   fs.rmSync(downloads, { recursive: true, force: true });
-  if (content !== "<p>the report</p>\n") Fail(`the download holds ${JSON.stringify(content)}`);
+  if (received.size !== 2) Fail(`downloads: ${JSON.stringify([...received.keys()])}`);
+  if (received.get("Independence Day.html") !== "<p>the report</p>\n") {
+    Fail(`the written file downloaded as ${JSON.stringify(received.get("Independence Day.html"))}`);
+  }
+  const keptReport = received.get(reportFile) || "";
+  if (!keptReport.startsWith("<!DOCTYPE html>") || !keptReport.includes("Independence Day")) {
+    Fail(`the report kept with Esc W downloaded as ${JSON.stringify(keptReport.slice(0, 200))}`);
+  }
 
   // X: the program ends; the page says so and offers to start again.
   await press("x");
@@ -297,9 +319,16 @@ async function Journey(browser, address) {
   const keptFile = await page.evaluate(() => window.starcompass.readFile("/home/web_user/kept.txt"));
   if (keptFile !== "kept across runs") Fail(`the home folder's file in the second run: ${keptFile}`);
 
-  // The browser's own Alt: Alt+X in the form ends without a report.
+  // The birth saved in the first run is in the list of saved births (Esc O).
   await press("h");
   await WaitText("Birth Data");
+  await press("Escape");
+  await type("o");
+  await WaitText("Independence Day     4.7.1976    10.30  40     75      3");
+  await press("Escape");
+  await WaitText("Birth Data");
+
+  // The browser's own Alt: Alt+X in the form ends without a report.
   await type("3");
   await page.keyboard.down("Alt");
   await press("KeyX");
@@ -344,7 +373,8 @@ async function Journey(browser, address) {
                 ` of script in ${idleSeconds.toFixed(1)} s, ${fired} timer callbacks`);
   }
   console.log("web journey: splash, title, menu, 2 births x 13 report pages equal to the native" +
-              " report, B G L N pages golden, X, start again, Alt+X: passed");
+              " report, a birth saved and opened in the next run, a report downloaded," +
+              " B G L N pages golden, X, start again, Alt+X: passed");
 }
 
 Main().catch((error) => {
