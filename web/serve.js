@@ -14,7 +14,14 @@ const types = {
 
 const server = http.createServer((request, response) => {
   const url = new URL(request.url, "http://localhost");
-  let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
+  let name;
+  try {
+    name = decodeURIComponent(url.pathname);
+  } catch {  // a malformed escape: no file of ours, and the server goes on
+    response.writeHead(400).end();
+    return;
+  }
+  let file = path.normalize(path.join(root, name));
   if (file !== root && !file.startsWith(root + path.sep)) {
     response.writeHead(403).end();
     return;
