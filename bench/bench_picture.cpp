@@ -4,46 +4,31 @@
 #include <benchmark/benchmark.h>
 
 #include "picture/picture.h"
+#include "support/birth.h"
 
 namespace {
 
-BirthData Independence() {
-  BirthData birth;
-  birth.zone = 3;
-  birth.hour = 10;
-  birth.minute = 30;
-  birth.day = 4;
-  birth.month = 7;
-  birth.year = 1976;
-  birth.latitude = 40;
-  birth.longitude = 75;
-  birth.name = "Independence Day    ";
-  return birth;
-}
-
-void BM_WheelSvg(benchmark::State& state) {
-  const BirthData birth = Independence();
+// One picture of the 1976 chart made over and over; its size as a counter.
+template <typename Picture>
+void MeasurePicture(benchmark::State& state, Picture picture) {
+  const BirthData birth = Birth(3, 10, 30, 4, 7, 1976, 40, 75, "Independence Day");
   const ChartRecord chart = computeChart(birth);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string svg = WheelSvg(birth, chart);
-    bytes = svg.size();
-    benchmark::DoNotOptimize(svg.data());
+    const std::string text = picture(birth, chart);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_WheelSvg(benchmark::State& state) {
+  MeasurePicture(state, [](const BirthData& b, const ChartRecord& c) { return WheelSvg(b, c); });
 }
 BENCHMARK(BM_WheelSvg)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportHtml(benchmark::State& state) {
-  const BirthData birth = Independence();
-  const ChartRecord chart = computeChart(birth);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string html = ReportHtml(birth, chart);
-    bytes = html.size();
-    benchmark::DoNotOptimize(html.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  MeasurePicture(state, [](const BirthData& b, const ChartRecord& c) { return ReportHtml(b, c); });
 }
 BENCHMARK(BM_ReportHtml)->Unit(benchmark::kMicrosecond);
 

@@ -11,35 +11,13 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "support/command_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::string ReadStream(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-  std::fclose(file);
-  return text;
-}
-
-Outcome RunStarCompass(const std::vector<std::string>& arguments) {
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int status = RunCommandLine(views, {in, out, err, true});
-  std::fclose(in);
-  return {status, ReadStream(out), ReadStream(err)};
-}
+using Outcome = CommandRun;
 
 const std::vector<std::string> kBirth1976 = {
     "--zone", "3",    "--time", "10.30", "--day", "4",  "--month", "7",
@@ -123,13 +101,9 @@ TEST_F(BirthsCommand, ASavedBirthGivesTheSameReportAndChartAsTheTypedOne) {
     EXPECT_EQ(saved.out, typed.out) << command;
   }
   // The batch reads the births file as it stands.
-  std::FILE* in = std::fopen(path_.c_str(), "rb");
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const std::vector<std::string_view> batch = {"chart", "--batch"};
-  EXPECT_EQ(RunCommandLine(batch, {in, out, err, true}), 0) << ReadStream(err);
-  std::fclose(in);
-  EXPECT_EQ(ReadStream(out), RunStarCompass(With({"chart"}, kBirth1976)).out);
+  const Outcome batch = RunStarCompass({"chart", "--batch"}, FileText());
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out, RunStarCompass(With({"chart"}, kBirth1976)).out);
 }
 
 // A birth given by its place keeps the place and the zone by name: its
@@ -152,13 +126,9 @@ TEST_F(BirthsCommand, ABirthByItsPlaceKeepsThePlaceAndTheZone) {
   EXPECT_EQ(RunStarCompass({"report", "--saved", "Paris Birth"}).out,
             RunStarCompass(With({"report"}, paris)).out);
 
-  std::FILE* in = std::fopen(path_.c_str(), "rb");
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const std::vector<std::string_view> batch = {"chart", "--batch"};
-  EXPECT_EQ(RunCommandLine(batch, {in, out, err, true}), 0) << ReadStream(err);
-  std::fclose(in);
-  EXPECT_EQ(ReadStream(out), typed.out);
+  const Outcome batch = RunStarCompass({"chart", "--batch"}, FileText());
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  EXPECT_EQ(batch.out, typed.out);
 
   run = RunStarCompass({"births", "export", "--aaf"});
   EXPECT_EQ(run.status, 0) << run.err;

@@ -19,47 +19,13 @@
 #include "console/console.h"
 #include "library_folder.h"
 #include "report/report.h"
+#include "support/command_run.h"
 
 namespace {
 
 // --- running the command line ------------------------------------------------
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-// A stream that gathers what is written to it.
-class Capture {
- public:
-  Capture() : file_(open_memstream(&data_, &size_)) {}
-  ~Capture() {
-    if (file_ != nullptr) std::fclose(file_);
-    std::free(data_);
-  }
-  std::FILE* file() { return file_; }
-  std::string Text() {
-    std::fflush(file_);
-    return std::string(data_, size_);
-  }
-
- private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
-
-Outcome RunArguments(const std::vector<std::string>& arguments, const std::string& input = "",
-                     bool utf8 = true) {
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  Capture out, err;
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
-  const int status = RunCommandLine(views, {in, out.file(), err.file(), utf8});
-  std::fclose(in);
-  return {status, out.Text(), err.Text()};
-}
+using Outcome = CommandRun;
 
 std::vector<std::string> Birth1976(std::string latitude = "40") {
   return {"--zone", "3",    "--time", "10.30",  "--day", "4",  "--month", "7",
@@ -238,7 +204,7 @@ std::string Printed(double value, const std::string& figure) {
 // --- report ----------------------------------------------------------------------
 
 TEST(CommandLineReport, The1976ReportIsTheGoldenPages) {
-  const Outcome run = RunArguments(Command("report", Birth1976()));
+  const Outcome run = RunStarCompass(Command("report", Birth1976()));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   const char* names[] = {
@@ -258,8 +224,8 @@ TEST(CommandLineReport, The1976ReportIsTheGoldenPages) {
 // Outside UTF-8 every glyph is its plain character; the text is the same
 // page for page, character for character.
 TEST(CommandLineReport, OutsideUtf8ThePlainCharacters) {
-  const Outcome plain = RunArguments(Command("report", Birth1976()), "", false);
-  const Outcome utf8 = RunArguments(Command("report", Birth1976()));
+  const Outcome plain = RunStarCompass(Command("report", Birth1976()), "", false);
+  const Outcome utf8 = RunStarCompass(Command("report", Birth1976()));
   EXPECT_EQ(plain.status, 0);
   for (const char c : plain.out) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
   const auto plainLines = Lines(plain.out), utf8Lines = Lines(utf8.out);
@@ -278,7 +244,7 @@ TEST(CommandLineReport, OutsideUtf8ThePlainCharacters) {
 }
 
 TEST(CommandLineReport, BeyondLatitude66TheNoticeIsTheLastPage) {
-  const Outcome run = RunArguments(Command("report", Birth1976("-70")));
+  const Outcome run = RunStarCompass(Command("report", Birth1976("-70")));
   EXPECT_EQ(run.status, 0);
   const auto pages = Pages(run.out);
   ASSERT_EQ(pages.size(), 13u);
@@ -291,7 +257,7 @@ TEST(CommandLineReport, BeyondLatitude66TheNoticeIsTheLastPage) {
 // --- chart -----------------------------------------------------------------------
 
 TEST(CommandLineChart, The1976ChartHoldsTheReferenceFigures) {
-  const Outcome run = RunArguments(Command("chart", Birth1976()));
+  const Outcome run = RunStarCompass(Command("chart", Birth1976()));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(Lines(run.out).size(), 1u);
@@ -377,10 +343,10 @@ TEST(CommandLineChart, The1976ChartHoldsTheReferenceFigures) {
 }
 
 TEST(CommandLineChart, BeyondLatitude66NoHouses) {
-  const Outcome run = RunArguments(Command("chart", Birth1976("66.01")));
+  const Outcome run = RunStarCompass(Command("chart", Birth1976("66.01")));
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(ReadJson(run.out)["houses"].IsNull());
-  EXPECT_FALSE(ReadJson(RunArguments(Command("chart", Birth1976("-66"))).out)["houses"].IsNull());
+  EXPECT_FALSE(ReadJson(RunStarCompass(Command("chart", Birth1976("-66"))).out)["houses"].IsNull());
 }
 
 // The chart of the values typed into the entry form and accepted with
@@ -414,9 +380,9 @@ TEST_F(FormAndCommandLine, SameChartToTheLastBit) {
     const std::string fromForm = ChartJson(shared.birth, shared.chart);
 
     const Outcome run =
-        RunArguments({"chart", "--zone", c.typed[0], "--time", c.typed[1], "--day", c.typed[2],
-                      "--month", c.typed[3], "--year", "19" + c.typed[4], "--lat", c.typed[5],
-                      "--lon", c.typed[6], "--name", c.typed[7]});
+        RunStarCompass({"chart", "--zone", c.typed[0], "--time", c.typed[1], "--day", c.typed[2],
+                        "--month", c.typed[3], "--year", "19" + c.typed[4], "--lat", c.typed[5],
+                        "--lon", c.typed[6], "--name", c.typed[7]});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, fromForm) << c.typed[7];
   }
@@ -434,7 +400,7 @@ TEST(CommandLineBatch, ABadLineInTheMiddleIsNamedAndSkipped) {
       "1,12,1,1,2000\n"
       "1,12,1,1,2000,0,0,\"open\n"
       "1,12,1,1,2000,0,0";
-  const Outcome run = RunArguments({"chart", "--batch"}, input);
+  const Outcome run = RunStarCompass({"chart", "--batch"}, input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "starcompass: line 3: year too long: 6 characters, the field holds 5\n"
@@ -443,12 +409,13 @@ TEST(CommandLineBatch, ABadLineInTheMiddleIsNamedAndSkipped) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 3u);
   // In input order, each the chart its birth gives alone.
-  EXPECT_EQ(lines[0] + "\n", RunArguments(Command("chart", Birth1976())).out);
+  EXPECT_EQ(lines[0] + "\n", RunStarCompass(Command("chart", Birth1976())).out);
   EXPECT_EQ(ReadJson(lines[1])["name"].Text(), "Smith, \"Nan\"");
-  EXPECT_EQ(lines[1] + "\n", RunArguments({"chart", "--zone", "8", "--time", "23.59", "--day", "31",
-                                           "--month", "12", "--year", "1999", "--lat", "-33.9",
-                                           "--lon", "-151.2", "--name", "Smith, \"Nan\""})
-                                 .out);
+  EXPECT_EQ(lines[1] + "\n",
+            RunStarCompass({"chart", "--zone", "8", "--time", "23.59", "--day", "31", "--month",
+                            "12", "--year", "1999", "--lat", "-33.9", "--lon", "-151.2", "--name",
+                            "Smith, \"Nan\""})
+                .out);
   EXPECT_EQ(ReadJson(lines[2])["name"].Text(), "");
 }
 
@@ -491,8 +458,8 @@ TEST(CommandLineBatch, EveryNumberOfWorkersGivesTheSameBytes) {
 }
 
 TEST(CommandLineBatch, AllGoodOrNothingAtAllIsSuccess) {
-  EXPECT_EQ(RunArguments({"chart", "--batch"}, "3,10.30,4,7,1976,40,75,A\n").status, 0);
-  const Outcome empty = RunArguments({"chart", "--batch"}, "");
+  EXPECT_EQ(RunStarCompass({"chart", "--batch"}, "3,10.30,4,7,1976,40,75,A\n").status, 0);
+  const Outcome empty = RunStarCompass({"chart", "--batch"}, "");
   EXPECT_EQ(empty.status, 0);
   EXPECT_EQ(empty.out, "");
   EXPECT_EQ(empty.err, "");
@@ -521,7 +488,7 @@ TEST(CommandLineUsage, HelpNamesEveryCommandOptionAndKey) {
                                                     {"-h"},
                                                     {"chart", "--help"},
                                                     {"report", "--zone", "3", "-h"}}) {
-    const Outcome run = RunArguments(arguments);
+    const Outcome run = RunStarCompass(arguments);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* word : {"report BIRTH", "chart BIRTH", "chart --batch", "--version", "--zone",
@@ -530,7 +497,7 @@ TEST(CommandLineUsage, HelpNamesEveryCommandOptionAndKey) {
       EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
   }
-  const Outcome version = RunArguments({"--version"});
+  const Outcome version = RunStarCompass({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("StarCompass I ", 0), 0u);
 }
@@ -576,7 +543,7 @@ TEST(CommandLineUsage, EachErrorIsOneLineTheHintAndStatus2) {
       {Command("chart", {"--jobs", "2", "--zone", "3"}), "'--jobs' is for '--batch' alone"},
   };
   for (const auto& c : cases) {
-    const Outcome run = RunArguments(c.arguments);
+    const Outcome run = RunStarCompass(c.arguments);
     EXPECT_EQ(run.status, 2) << c.error;
     EXPECT_EQ(run.out, "") << c.error;
     EXPECT_EQ(run.err, std::string("starcompass: ") + c.error +
@@ -591,7 +558,7 @@ TEST(CommandLineUsage, ANameCountsCharactersNotBytes) {
   birth.back() =
       "Ren\xC3\xA9"
       "e \xC3\x85ngstr\xC3\xB6m M\xC3\xBC\xC3\xB1oz";  // 20 characters, 25 bytes
-  const Outcome run = RunArguments(Command("chart", birth));
+  const Outcome run = RunStarCompass(Command("chart", birth));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(ReadJson(run.out)["name"].Text(), birth.back());
 }

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "console/console.h"
+#include "support/command_run.h"
 
 namespace {
 
@@ -28,40 +29,17 @@ Values With(std::initializer_list<std::pair<EntryFieldIndex, std::string>> chang
   return values;
 }
 
-struct CommandRun {
-  int status;
-  std::string err;
-};
-
-CommandRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "") {
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  char* errText = nullptr;
-  std::size_t errSize = 0;
-  std::FILE* err = open_memstream(&errText, &errSize);
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::fputs(input.c_str(), in);
-  std::rewind(in);
-  const int status = RunCommandLine(views, {in, out, err, true});
-  std::fclose(err);
-  std::fclose(in);
-  std::fclose(out);
-  CommandRun run{status, errText};
-  std::free(errText);
-  return run;
-}
-
 CommandRun RunOptions(const Values& values) {
   std::vector<std::string> arguments = {"chart"};
   for (std::size_t i = 0; i < values.size(); ++i)
     arguments.insert(arguments.end(), {kOptions[i], values[i]});
-  return RunCommand(arguments);
+  return RunStarCompass(arguments);
 }
 
 CommandRun RunBatchLine(const Values& values) {
   std::string line;
   for (std::size_t i = 0; i < values.size(); ++i) line += (i == 0 ? "" : ",") + values[i];
-  return RunCommand({"chart", "--batch"}, line + "\n");
+  return RunStarCompass({"chart", "--batch"}, line + "\n");
 }
 
 // The form over a blank screen with the values in its fields, then Alt+C:
@@ -206,7 +184,7 @@ TEST(FieldCheck, RepeatedOptionsAreUsageErrors) {
         {"report", "--name", "A", "--name=B"},
         {"chart", "--batch", "--batch"},
         {"chart", "--batch", "--jobs", "2", "--jobs=2"}}) {
-    const CommandRun run = RunCommand(arguments);
+    const CommandRun run = RunStarCompass(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("given twice"), std::string::npos) << run.err;
   }

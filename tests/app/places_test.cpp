@@ -8,22 +8,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "support/command_run.h"
 
 namespace {
 
-struct Ran {
-  int status;
-  std::string out, err;
-};
-
-std::string ReadBack(std::FILE* file) {
-  std::string text;
-  std::rewind(file);
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
+using Ran = CommandRun;
 
 class Places : public ::testing::Test {
  protected:
@@ -31,15 +20,7 @@ class Places : public ::testing::Test {
     setenv("STARCOMPASS_ATLAS", SC_SOURCE_DIR "/data/starcompass.atlas", 1);
   }
   static Ran Arguments(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fputs(input.c_str(), in);
-    std::rewind(in);
-    const int status = RunCommandLine(views, {in, out, err, true});
-    std::fclose(in);
-    return {status, ReadBack(out), ReadBack(err)};
+    return RunStarCompass(arguments, input);
   }
   // The chart of a birth at `time` on `day` `month` `year` with more options.
   static Ran Chart(const std::string& time, const std::string& day, const std::string& month,

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "support/birth.h"
 
 inline std::string AsPrinted(double value, std::string_view figure) {
   const std::size_t exponent = figure.find_first_of("Ee");
@@ -33,21 +34,6 @@ struct PrintedCase {
 
 inline void ExpectAllPrinted(const std::initializer_list<PrintedCase>& cases) {
   for (const PrintedCase& c : cases) EXPECT_EQ(AsPrinted(c.value, c.figure), c.figure) << c.name;
-}
-
-// Birth data as the entry form leaves it.
-inline BirthData Birth(float zone, float hour, float minute, float day, float month, float year,
-                       float latitude, float longitude) {
-  BirthData birth;
-  birth.zone = zone;
-  birth.hour = hour;
-  birth.minute = minute;
-  birth.day = day;
-  birth.month = month;
-  birth.year = year;
-  birth.latitude = latitude;
-  birth.longitude = longitude;
-  return birth;
 }
 
 // 1976 July 4, 10.30 EDT, at 40 N 75 W: the reference chart of these tests.

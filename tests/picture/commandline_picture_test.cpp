@@ -10,32 +10,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "support/command_run.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::string Drain(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
-Outcome RunWith(std::vector<std::string> arguments) {
-  CommandStreams streams;
-  streams.out = std::tmpfile();
-  streams.err = std::tmpfile();
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  const int status = RunCommandLine(views, streams);
-  return {status, Drain(streams.out), Drain(streams.err)};
-}
+using Outcome = CommandRun;
 
 std::vector<std::string> Birth(std::vector<std::string> head) {
   for (const char* a : {"--zone", "3", "--time", "10.30", "--day", "4", "--month", "7", "--year",
@@ -45,25 +24,25 @@ std::vector<std::string> Birth(std::vector<std::string> head) {
 }
 
 TEST(PictureCommands, WriteToStdoutOrToAFile) {
-  const Outcome wheel = RunWith(Birth({"wheel"}));
+  const Outcome wheel = RunStarCompass(Birth({"wheel"}));
   EXPECT_EQ(wheel.status, 0);
   EXPECT_EQ(wheel.err, "");
   EXPECT_TRUE(wheel.out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"));
   EXPECT_NE(wheel.out.find(">Independence Day</text>"), std::string::npos);
 
-  const Outcome dark = RunWith(Birth({"wheel", "--theme", "dark", "--houses=equal"}));
+  const Outcome dark = RunStarCompass(Birth({"wheel", "--theme", "dark", "--houses=equal"}));
   EXPECT_EQ(dark.status, 0);
   EXPECT_NE(dark.out.find("Equal houses"), std::string::npos);
   EXPECT_NE(dark.out, wheel.out);
 
-  const Outcome page = RunWith(Birth({"report", "--html"}));
+  const Outcome page = RunStarCompass(Birth({"report", "--html"}));
   EXPECT_EQ(page.status, 0);
   EXPECT_TRUE(page.out.starts_with("<!DOCTYPE html>\n"));
   EXPECT_NE(page.out.find("<svg"), std::string::npos);
 
   const std::string file = ::testing::TempDir() + "picture_command_test.svg";
   std::remove(file.c_str());
-  const Outcome written = RunWith(Birth({"wheel", "-o", file}));
+  const Outcome written = RunStarCompass(Birth({"wheel", "-o", file}));
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(written.out, "");
   std::ifstream in(file);
@@ -73,7 +52,7 @@ TEST(PictureCommands, WriteToStdoutOrToAFile) {
   std::remove(file.c_str());
 
   const Outcome nowhere =
-      RunWith(Birth({"report", "--html", "--output", "/nonexistent/dir/x.html"}));
+      RunStarCompass(Birth({"report", "--html", "--output", "/nonexistent/dir/x.html"}));
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.err,
             "starcompass: cannot write '/nonexistent/dir/x.html': No such file or directory\n");
@@ -95,16 +74,16 @@ TEST(PictureCommands, UsageErrors) {
       {{"wheel", "--output="}, "option '--output' needs a file name"},
   };
   for (const auto& c : cases) {
-    const Outcome run = RunWith(Birth(c.head));
+    const Outcome run = RunStarCompass(Birth(c.head));
     EXPECT_EQ(run.status, 2) << c.error;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               "starcompass: " + c.error + "\nTry 'starcompass --help' for more information.\n");
   }
-  const Outcome missing = RunWith({"wheel", "--zone", "3"});
+  const Outcome missing = RunStarCompass({"wheel", "--zone", "3"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("missing option '--time'"), std::string::npos);
-  const Outcome help = RunWith({"--help"});
+  const Outcome help = RunStarCompass({"--help"});
   for (const char* word : {"wheel BIRTH", "report --html", "--theme", "--houses", "Alt+W"}) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   }

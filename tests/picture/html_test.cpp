@@ -11,24 +11,9 @@
 
 #include "app/commandline.h"
 #include "picture/picture.h"
+#include "support/birth.h"
 
 namespace {
-
-BirthData Birth(float zone, float hour, float minute, float day, float month, float year,
-                float latitude, float longitude, std::string name) {
-  BirthData birth;
-  birth.zone = zone;
-  birth.hour = hour;
-  birth.minute = minute;
-  birth.day = day;
-  birth.month = month;
-  birth.year = year;
-  birth.latitude = latitude;
-  birth.longitude = longitude;
-  name.resize(20, ' ');
-  birth.name = name;
-  return birth;
-}
 
 // Words separated by single blanks.
 std::string Words(std::string_view text) {

@@ -7,25 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/app.h"
+#include "support/birth.h"
 
 namespace {
 
-BirthData Named(std::string name) {
-  BirthData birth;
-  birth.zone = 3;
-  birth.hour = 10;
-  birth.minute = 30;
-  birth.day = 4;
-  birth.month = 7;
-  birth.year = 1976;
-  birth.latitude = 40;
-  birth.longitude = 75;
-  name.resize(20, ' ');
-  birth.name = name;
-  return birth;
-}
+BirthData Named(std::string name) { return Birth(3, 10, 30, 4, 7, 1976, 40, 75, std::move(name)); }
 
 // Runs in a folder of its own, made the current folder.
 class KeepReport : public ::testing::Test {

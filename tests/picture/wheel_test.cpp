@@ -13,27 +13,12 @@
 #include "picture/picture.h"
 #include "picture/svg_reading.h"
 #include "report/report.h"
+#include "support/birth.h"
 
 namespace {
 
 constexpr double kCentreX = 450, kCentreY = 530;
 constexpr double kPi = 3.14159265358979323846;
-
-BirthData Birth(float zone, float hour, float minute, float day, float month, float year,
-                float latitude, float longitude, std::string name = "Test Chart") {
-  BirthData birth;
-  birth.zone = zone;
-  birth.hour = hour;
-  birth.minute = minute;
-  birth.day = day;
-  birth.month = month;
-  birth.year = year;
-  birth.latitude = latitude;
-  birth.longitude = longitude;
-  name.resize(20, ' ');
-  birth.name = name;
-  return birth;
-}
 
 const BirthData kIndependence = Birth(3, 10, 30, 4, 7, 1976, 40, 75, "Independence Day");
 
@@ -111,7 +96,8 @@ TEST(Wheel, NoTwoTextsOverlapInCrowdedCharts) {
   ExpectNoOverlap(WheelSvg(folded, computeChart(folded)), "folded Placidus houses at 63.41 N");
   for (const float latitude : {65.9f, -64.0f, 60.0f}) {
     for (int hour = 0; hour < 24; ++hour) {
-      const BirthData birth = Birth(1, static_cast<float>(hour), 17, 21, 3, 2003, latitude, 0);
+      const BirthData birth =
+          Birth(1, static_cast<float>(hour), 17, 21, 3, 2003, latitude, 0, "Test Chart");
       ExpectNoOverlap(WheelSvg(birth, computeChart(birth)),
                       "latitude " + std::to_string(latitude) + " hour " + std::to_string(hour));
     }
@@ -174,8 +160,9 @@ TEST(Wheel, BodiesStandWhereTheChartHasThem) {
 }
 
 TEST(Wheel, CuspsAxesAndAspectsAreTheChartsOwn) {
-  const BirthData births[] = {kIndependence, Birth(1, 23, 59, 31, 12, 1999, -33.9f, -151.2f),
-                              Birth(8, 6, 5, 29, 2, 2000, 64.5f, 147.7f)};
+  const BirthData births[] = {kIndependence,
+                              Birth(1, 23, 59, 31, 12, 1999, -33.9f, -151.2f, "Test Chart"),
+                              Birth(8, 6, 5, 29, 2, 2000, 64.5f, 147.7f, "Test Chart")};
   for (const BirthData& birth : births) {
     const ChartRecord chart = computeChart(birth);
     for (const HouseSystem system : {HouseSystem::placidus, HouseSystem::equal}) {
@@ -244,7 +231,7 @@ TEST(Wheel, ZodiacRunsCounterClockwiseFromTheAscendantOnTheLeft) {
 }
 
 TEST(Wheel, NoHousesBeyond66DegreesWithTheReportsNotice) {
-  const BirthData birth = Birth(1, 12, 0, 1, 6, 1985, 70, -19);
+  const BirthData birth = Birth(1, 12, 0, 1, 6, 1985, 70, -19, "Test Chart");
   const std::string svg = WheelSvg(birth, computeChart(birth));
   EXPECT_NE(svg.find(">Houses not meaningful for latitudes &gt; 66 degrees.</text>"),
             std::string::npos);
@@ -257,7 +244,7 @@ TEST(Wheel, NoHousesBeyond66DegreesWithTheReportsNotice) {
 // name and offset, and the place with the coordinates; a long place and
 // zone still leave every text apart.
 TEST(Wheel, TitleBlockHoldsTheZoneAndThePlace) {
-  BirthData birth = Birth(0, 10, 30, 4, 7, 1990, 27.7f, -85.32f);
+  BirthData birth = Birth(0, 10, 30, 4, 7, 1990, 27.7f, -85.32f, "Test Chart");
   birth.zoneName = "Asia/Kathmandu";
   birth.zoneAbbreviation = "+0545";
   birth.zoneOffsetDays = -(5.0 + 45.0 / 60) / 24;
