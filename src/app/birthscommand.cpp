@@ -45,6 +45,17 @@ std::string ZoneAsOffset(SavedBirth& birth, const FieldTexts& texts, const Birth
   return {};
 }
 
+// The births file read, its lines that are no birth named; false, with
+// why said, when it cannot be read.
+bool ReadAndName(const std::string& path, BirthsBook& book, std::FILE* err) {
+  if (const BirthsStatus read = ReadBirths(path, book); !read.ok) {
+    Say(err, read.message);
+    return false;
+  }
+  SayUnreadable(book, path, err);
+  return true;
+}
+
 // A UTF-8 text padded with blanks to `width` characters.
 std::string Padded(std::string_view text, std::size_t width) {
   std::size_t characters = 0;
@@ -56,11 +67,7 @@ std::string Padded(std::string_view text, std::size_t width) {
 
 int ListBirths(const std::string& path, const CommandStreams& streams, Output& out) {
   BirthsBook book;
-  if (const BirthsStatus read = ReadBirths(path, book); !read.ok) {
-    Say(streams.err, read.message);
-    return 1;
-  }
-  SayUnreadable(book, path, streams.err);
+  if (!ReadAndName(path, book, streams.err)) return 1;
   const auto births = book.NewestFirst();
   if (births.empty()) {
     Say(streams.err, "no births are saved in " + path);
@@ -136,11 +143,7 @@ int RemoveBirth(const std::string& path, const std::string& name, const CommandS
 // named and left out.
 int ExportAaf(const std::string& path, const CommandStreams& streams, Output& out) {
   BirthsBook book;
-  if (const BirthsStatus read = ReadBirths(path, book); !read.ok) {
-    Say(streams.err, read.message);
-    return 1;
-  }
-  SayUnreadable(book, path, streams.err);
+  if (!ReadAndName(path, book, streams.err)) return 1;
   int status = 0;
   for (const BirthsLine& line : book.lines) {
     if (!line.birth) continue;
