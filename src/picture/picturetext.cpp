@@ -114,7 +114,7 @@ std::string CoordinatesText(const BirthData& birth) {
   // West is positive in the birth data.
   const std::string coordinates =
       Coordinate(birth.latitude, "N", "S") + ", " + Coordinate(birth.longitude, "W", "E");
-  return birth.place.empty() ? coordinates : birth.place + " (" + coordinates + ")";
+  return birth.place.empty() ? coordinates : birth.place + " \u00B7 " + coordinates;
 }
 
 double Midheaven(const ChartRecord& chart) {

@@ -35,7 +35,8 @@ SignPlace BodySignPlace(double longitude);
 // report shows the ascendant and the cusps.
 SignPlace CuspSignPlace(double longitude);
 
-// "4 July 1976", "10:30 EDT (UTC-4)", "40°00′ N, 75°00′ W" (UTF-8).
+// "4 July 1976", "10:30 EDT (UTC-4)" or "10:30 CEST (Europe/Paris, UTC+2)",
+// "40°00′ N, 75°00′ W" or "Paris, FR · 48°50′ N, 2°20′ E" (UTF-8).
 std::string BirthDateText(const BirthData& birth);
 std::string BirthTimeText(const BirthData& birth);
 std::string CoordinatesText(const BirthData& birth);

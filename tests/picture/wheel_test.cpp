@@ -253,7 +253,8 @@ TEST(Wheel, TitleBlockHoldsTheZoneAndThePlace) {
   EXPECT_NE(svg.find(">4 July 1990, 10:30 +0545 (Asia/Kathmandu, UTC+5:45)</text>"),
             std::string::npos);
   EXPECT_NE(
-      svg.find(">Kathmandu, Central Region, NP (27\u00B042\u2032 N, 85\u00B019\u2032 E)</text>"),
+      svg.find(
+          ">Kathmandu, Central Region, NP \u00B7 27\u00B042\u2032 N, 85\u00B019\u2032 E</text>"),
       std::string::npos);
   ExpectNoOverlap(svg, "a zone by name");
   svg = WheelSvg(kIndependence, computeChart(kIndependence));
