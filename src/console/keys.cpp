@@ -222,9 +222,16 @@ Step Utf8Character(std::size_t length, char32_t code) {
 // A byte of 0x80..0xFF. In UTF-8 input a lead byte waits for the rest of
 // its character however long that takes (a slow or split "é" must never
 // time out into a command), and a byte that cannot be UTF-8 is dropped.
+// Outside UTF-8 a high byte is 8-bit meta's Alt key, unless a whole UTF-8
+// character arrived at once: a UTF-8 terminal talking to a program in a
+// plain locale, whose "ë" (0xC3 0xAB) must not be taken for Alt+C.
 Step HighByte(std::string_view bytes, bool utf8Input) {
-  if (!utf8Input) return EighthBitAlt(1, static_cast<unsigned char>(bytes[0]));
   const Utf8Char c = DecodeUtf8Char(bytes);
+  if (!utf8Input) {
+    return c.status == Utf8Char::Status::complete
+               ? Utf8Character(c.length, c.code)
+               : EighthBitAlt(1, static_cast<unsigned char>(bytes[0]));
+  }
   switch (c.status) {
     case Utf8Char::Status::incomplete: return Hold();
     case Utf8Char::Status::invalid: return Skip(1);

@@ -92,6 +92,9 @@ const KeyCase kKeyCases[] = {
     {"meta byte before ASCII, meta non-letters ignored", {{0, "\xe3q\xb1\xa3"}}, 0,
      {altC, "q"}, kEightBit},
     {"meta Alt+Shift+X", {{0, "\xd8"}}, 0, {altX}, kEightBit},
+    {"a whole UTF-8 letter outside UTF-8 is the letter, its lead byte alone Alt",
+     {{0, "Zo\xc3\xab"}, {1, "\xc3"}, {2, "\xc3\xa3"}}, 2,
+     {"Z", "o", CharacterKey(37, 0x89), altC, altC}, kEightBit},
     // cursor keys
     {"CSI arrows", {{0, "\x1b[A\x1b[B\x1b[C\x1b[D"}}, 0,
      {Ext(kScanUp), Ext(kScanDown), Ext(kScanRight), Ext(kScanLeft)}},

@@ -26,10 +26,11 @@ void DecodeAll(const std::uint8_t* data, std::size_t size, bool utf8Input) {
           key.size() == 1 && (key[0] == 8 || key[0] == 9 || key[0] == 12 || key[0] == 13 ||
                               key[0] == 27 || (key[0] >= 32 && key[0] <= 126));
       const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
-      // A character beyond ASCII: code 0, an Alt scan code or 0, and its cell: 128 or
+      // A character beyond ASCII (in either mode: outside UTF-8, one that
+      // arrived whole): code 0, an Alt scan code or 0, and its cell: 128 or
       // more, or one of the picture glyphs below 32 and at 127 (U+00B6 is cell 20).
       const auto cell = static_cast<unsigned char>(key[2 % key.size()]);
-      const bool character = key.size() == 3 && key[0] == '\0' && utf8Input &&
+      const bool character = key.size() == 3 && key[0] == '\0' &&
                              (cell >= 0x80 || (cell >= 1 && cell < 0x20) || cell == 0x7F);
       if (!plain && !extended && !character) std::abort();
     }
