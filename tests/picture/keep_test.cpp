@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,9 +22,11 @@ class KeepReport : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::path(::testing::TempDir()) / "keep_report_test";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    // A folder of each test's own: ctest runs the tests of this file at once.
+    std::string name =
+        (std::filesystem::path(::testing::TempDir()) / "keep_report_XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    folder_ = name;
     std::filesystem::current_path(folder_);
   }
   void TearDown() override {
